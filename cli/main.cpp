@@ -1,0 +1,249 @@
+// zelovit-batch: the sizing engine from the command line, one design per line.
+//
+// Each input line holds the twelve field texts E1…E12 separated by TAB, exactly
+// as a user would type them. Each output line is "adequate" and the fifteen
+// slot texts, "too_small", or "error" and the error-box text; with --raw, the
+// outcome kind and the sixteen results as shortest round-trip decimals.
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/design_text.h"
+#include "engine/errors.h"
+#include "engine/numeric_text.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: zelovit-batch [--separator=C] [--raw] [FILE...]\n";
+constexpr std::string_view kHelp =
+    "Sizes the output transformer T2 of a half-bridge converter for each line of\n"
+    "the FILEs (or of standard input; \"-\" reads it too).\n"
+    "\n"
+    "Each line: the twelve inputs E1..E12 separated by TAB, as typed in the window:\n"
+    "  Bmax(T) Un1 Un2 Un3(V) Upit(V) D d h(mm) In1 In2 In3(A) F(kHz)\n"
+    "Each answer: 'adequate' and the fifteen results L20..L34, 'too_small', or\n"
+    "'error' and the message the window would show.\n"
+    "\n"
+    "  --separator=C  the decimal separator, ',' or '.' (default: the locale's)\n"
+    "  --raw          the outcome kind and the sixteen computed values instead\n"
+    "  --help         this text\n"
+    "  --version      the version\n";
+constexpr std::string_view kVersion = "zelovit-batch 1.0.0.2\n";
+
+constexpr std::size_t kFieldCount = 12;
+constexpr std::size_t kFlushAt = 1 << 16;
+
+// The sixteen results in the order of the record.
+constexpr std::array<double engine::DesignResults::*, 16> kRawMembers = {
+    &engine::DesignResults::f_hz,         &engine::DesignResults::p_load,
+    &engine::DesignResults::p_used,       &engine::DesignResults::s_core,
+    &engine::DesignResults::s_window,     &engine::DesignResults::p_overall,
+    &engine::DesignResults::u_primary,    &engine::DesignResults::w_primary,
+    &engine::DesignResults::i_primary,    &engine::DesignResults::d_primary,
+    &engine::DesignResults::w_secondary1, &engine::DesignResults::w_secondary2,
+    &engine::DesignResults::w_secondary3, &engine::DesignResults::d_secondary1,
+    &engine::DesignResults::d_secondary2, &engine::DesignResults::d_secondary3,
+};
+
+class Output {
+ public:
+  ~Output() { flush(); }
+  std::string& text() { return text_; }
+  void line_done() {
+    text_ += '\n';
+    if (text_.size() >= kFlushAt) flush();
+  }
+  void flush() {
+    std::fwrite(text_.data(), 1, text_.size(), stdout);
+    text_.clear();
+  }
+
+ private:
+  std::string text_;
+};
+
+// Splits a line on TAB into at most kFieldCount + 1 pieces; returns the field count.
+std::size_t split_fields(std::string_view line, std::array<std::string_view, kFieldCount>& fields) {
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t tab = line.find('\t', start);
+    const std::string_view field = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+    if (count < kFieldCount) fields[count] = field;
+    ++count;
+    if (tab == std::string_view::npos) return count;
+    start = tab + 1;
+  }
+}
+
+const char* kind_name(const std::exception& error) {
+  if (dynamic_cast<const engine::EConvertError*>(&error)) return "EConvertError";
+  if (dynamic_cast<const engine::EOverflow*>(&error)) return "EOverflow";
+  if (dynamic_cast<const engine::EZeroDivide*>(&error)) return "EZeroDivide";
+  if (dynamic_cast<const engine::EInvalidOp*>(&error)) return "EInvalidOp";
+  return "Exception";
+}
+
+void append_shortest(std::string& text, double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  text.append(buffer, result.ptr);
+}
+
+class Batch {
+ public:
+  explicit Batch(bool raw) : raw_(raw) {}
+
+  void design(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string& text = out_.text();
+    std::array<std::string_view, kFieldCount> fields;
+    const std::size_t count = split_fields(line, fields);
+    if (count != kFieldCount) {
+      text += "error\tA design needs 12 fields separated by TAB; this line has ";
+      text += std::to_string(count);
+      text += '.';
+      out_.line_done();
+      return;
+    }
+    raw_ ? raw_design(fields, text) : shown_design(fields, text);
+    out_.line_done();
+  }
+
+ private:
+  void shown_design(const std::array<std::string_view, kFieldCount>& fields, std::string& text) {
+    engine::DesignInputs inputs;
+    engine::DesignResults results;
+    try {
+      const engine::DesignOutcome outcome = engine::calculate_design(fields, inputs, results);
+      if (outcome.verdict == engine::CoreVerdict::too_small) {
+        text += "too_small";
+        return;
+      }
+      text += "adequate";
+      for (const std::string& slot : outcome.slot_texts) {
+        text += '\t';
+        text += slot;
+      }
+    } catch (const engine::Exception& error) {
+      text += "error\t";
+      text += engine::error_box_text(error.message());
+    }
+  }
+
+  // Each design starts from an unwritten record; NaN marks "not written", since
+  // the engine never stores a NaN (an invalid operation faults instead).
+  void raw_design(const std::array<std::string_view, kFieldCount>& fields, std::string& text) {
+    engine::DesignInputs inputs;
+    engine::DesignResults results;
+    for (auto member : kRawMembers) results.*member = std::numeric_limits<double>::quiet_NaN();
+    try {
+      const auto outcome = engine::calculate_design(fields, inputs, results);
+      text += outcome.verdict == engine::CoreVerdict::adequate ? "adequate" : "too_small";
+    } catch (const engine::Exception& error) {
+      text += kind_name(error);
+    }
+    for (auto member : kRawMembers) {
+      text += '\t';
+      const double value = results.*member;
+      if (std::isnan(value))
+        text += '-';
+      else
+        append_shortest(text, value);
+    }
+  }
+
+  bool raw_;
+  Output out_;
+
+ public:
+  // Reads a whole stream, line by line; a last line without newline counts.
+  void stream(std::FILE* file) {
+    std::vector<char> buffer(1 << 20);
+    std::string pending;
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+      std::string_view chunk(buffer.data(), got);
+      std::size_t newline;
+      while ((newline = chunk.find('\n')) != std::string_view::npos) {
+        if (pending.empty()) {
+          design(chunk.substr(0, newline));
+        } else {
+          pending.append(chunk.substr(0, newline));
+          design(pending);
+          pending.clear();
+        }
+        chunk.remove_prefix(newline + 1);
+      }
+      pending.append(chunk);
+    }
+    if (!pending.empty()) design(pending);
+    out_.flush();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool raw = false;
+  std::vector<std::string> files;
+  bool separator_given = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help") {
+      std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+      std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::fwrite(kVersion.data(), 1, kVersion.size(), stdout);
+      return 0;
+    }
+    if (arg == "--raw") {
+      raw = true;
+    } else if (arg.starts_with("--separator=") && arg.size() == 13 &&
+               (arg.back() == ',' || arg.back() == '.')) {
+      engine::set_decimal_separator(arg.back());
+      separator_given = true;
+    } else if (arg.starts_with("--")) {
+      std::fprintf(stderr, "zelovit-batch: unknown or malformed option '%s'\n%.*s", argv[i],
+                   static_cast<int>(kUsage.size()), kUsage.data());
+      return 2;
+    } else {
+      files.emplace_back(arg);
+    }
+  }
+  if (!separator_given) engine::reread_decimal_separator();
+
+  Batch batch(raw);
+  if (files.empty()) files.emplace_back("-");
+  int status = 0;
+  for (const std::string& name : files) {
+    if (name == "-") {
+      batch.stream(stdin);
+      continue;
+    }
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (file == nullptr) {
+      std::fprintf(stderr, "zelovit-batch: cannot read '%s': %s\n", name.c_str(),
+                   std::strerror(errno));
+      status = 1;
+      continue;
+    }
+    batch.stream(file);
+    if (std::ferror(file)) {
+      std::fprintf(stderr, "zelovit-batch: error reading '%s'\n", name.c_str());
+      status = 1;
+    }
+    std::fclose(file);
+  }
+  return status;
+}

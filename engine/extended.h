@@ -1,0 +1,106 @@
+// Checked arithmetic in the 80-bit extended format.
+//
+// Every operation rounds to a 64-bit significand, to nearest with ties to even,
+// and faults exactly where an x87 unit with invalid operation, division by zero
+// and overflow unmasked would trap: the faulting result is never returned, an
+// EInvalidOp, EZeroDivide or EOverflow is thrown instead. Underflow, subnormal
+// operands and inexact results pass silently.
+//
+// The engine does all its arithmetic through these functions and never through
+// bare operators, so that the representation of `extended` stays a detail of
+// this header.
+//
+// Examples:
+//   to_double(mul(from_double(1e300), from_double(1e300)))  -> throws EOverflow
+//   div(from_double(1), from_double(0))                     -> throws EZeroDivide
+//   div(from_double(0), from_double(0))                     -> throws EInvalidOp
+//   sqrt(from_double(-0.0))                                 -> -0, no fault
+#pragma once
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64 && LDBL_MANT_DIG == 64,
+              "the engine needs long double to be the x87 80-bit extended format");
+static_assert(std::numeric_limits<long double>::max_exponent == 16384);
+
+namespace engine::ext {
+
+using extended = long double;
+
+// Raise a fault: clear the sticky fault flags that the failed operation left
+// (the next command must start with a clean unit), then throw.
+[[noreturn]] void raise_invalid_op();
+[[noreturn]] void raise_zero_divide();
+[[noreturn]] void raise_overflow();
+// Clear the fault flags (invalid, division by zero, overflow) of the unit.
+void clear_fault_flags();
+
+// The extended value significand × 2^(biased_exponent − 16383 − 63), exactly:
+// the format's own fields, with the explicit leading bit in the significand.
+constexpr extended from_parts(std::uint64_t significand, int biased_exponent) {
+  extended v = static_cast<extended>(significand);
+  for (int shift = biased_exponent - 16383 - 63; shift > 0; --shift) v *= 2;
+  for (int shift = biased_exponent - 16383 - 63; shift < 0; ++shift) v /= 2;
+  return v;
+}
+
+constexpr extended from_double(double d) { return d; }
+constexpr extended from_int(std::int64_t i) { return static_cast<extended>(i); }
+
+inline bool is_finite(extended a) { return std::isfinite(a); }
+
+// A result that is NaN although no operand was, is an invalid operation; one
+// that is infinite although every operand was finite, an overflow.
+inline extended checked(extended r, extended a, extended b) {
+  if (std::isfinite(r)) [[likely]]
+    return r;
+  if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) raise_invalid_op();
+  if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) raise_overflow();
+  return r;
+}
+
+inline extended add(extended a, extended b) { return checked(a + b, a, b); }
+inline extended sub(extended a, extended b) { return checked(a - b, a, b); }
+inline extended mul(extended a, extended b) { return checked(a * b, a, b); }
+
+inline extended div(extended a, extended b) {
+  if (b == 0) [[unlikely]] {
+    if (a == 0) raise_invalid_op();
+    if (std::isfinite(a)) raise_zero_divide();
+  }
+  return checked(a / b, a, b);
+}
+
+// Correctly rounded square root; the root of −0 is −0 and no fault.
+inline extended sqrt(extended a) {
+  if (a < 0) [[unlikely]]
+    raise_invalid_op();
+  return std::sqrt(a);
+}
+
+// Store into a double: rounded to nearest, ties to even; overflow beyond the
+// double range faults, a value too small becomes subnormal or zero silently.
+inline double to_double(extended a) {
+  const double d = static_cast<double>(a);
+  if (std::isinf(d) && std::isfinite(a)) [[unlikely]]
+    raise_overflow();
+  return d;
+}
+
+// Unchecked forms for the steps that run with every fault off (parsing and
+// digit generation); overflow shows as an infinite result.
+inline extended mul_quiet(extended a, extended b) { return a * b; }
+inline extended div_quiet(extended a, extended b) { return a / b; }
+inline extended add_quiet(extended a, extended b) { return a + b; }
+inline extended negate(extended a) { return -a; }
+
+// Round to an integral value, to nearest with ties to even.
+inline extended round_to_integer(extended a) { return std::nearbyint(a); }
+
+// An integral value in [0, 2^64) as an unsigned integer.
+inline std::uint64_t to_uint64(extended a) { return static_cast<std::uint64_t>(a); }
+
+}  // namespace engine::ext
