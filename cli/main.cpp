@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: zelovit-batch [--separator=C] [--raw] [FILE...]\n";
+constexpr std::string_view kUsage = "usage: zelovit-batch [--separator=C] [--raw] [FILE...]\n";
 constexpr std::string_view kHelp =
     "Sizes the output transformer T2 of a half-bridge converter for each line of\n"
     "the FILEs (or of standard input; \"-\" reads it too).\n"
@@ -76,7 +75,8 @@ std::size_t split_fields(std::string_view line, std::array<std::string_view, kFi
   std::size_t start = 0;
   while (true) {
     const std::size_t tab = line.find('\t', start);
-    const std::string_view field = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+    const std::string_view field =
+        line.substr(start, tab == std::string_view::npos ? tab : tab - start);
     if (count < kFieldCount) fields[count] = field;
     ++count;
     if (tab == std::string_view::npos) return count;

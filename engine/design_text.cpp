@@ -8,8 +8,8 @@ std::string slot_text(const DesignResults& results, const ResultSlot& slot) {
   return format_fixed(results.*slot.member, slot.precision, slot.decimals);
 }
 
-DesignOutcome calculate_design(const std::array<std::string_view, 12>& texts,
-                               DesignInputs& inputs, DesignResults& results) {
+DesignOutcome calculate_design(const std::array<std::string_view, 12>& texts, DesignInputs& inputs,
+                               DesignResults& results) {
   for (std::size_t k = 0; k < texts.size(); ++k) inputs.*kInputFields[k] = parse_number(texts[k]);
 
   DesignOutcome outcome;

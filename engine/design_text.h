@@ -17,10 +17,10 @@ namespace engine {
 
 // The fields E1…E12, in reading order, and the input each feeds.
 inline constexpr std::array<double DesignInputs::*, 12> kInputFields = {
-    &DesignInputs::b_max,        &DesignInputs::u_load1,      &DesignInputs::u_load2,
-    &DesignInputs::u_load3,      &DesignInputs::u_supply,     &DesignInputs::core_outer_d,
-    &DesignInputs::core_inner_d, &DesignInputs::core_height,  &DesignInputs::i_load1,
-    &DesignInputs::i_load2,      &DesignInputs::i_load3,      &DesignInputs::f_khz,
+    &DesignInputs::b_max,        &DesignInputs::u_load1,     &DesignInputs::u_load2,
+    &DesignInputs::u_load3,      &DesignInputs::u_supply,    &DesignInputs::core_outer_d,
+    &DesignInputs::core_inner_d, &DesignInputs::core_height, &DesignInputs::i_load1,
+    &DesignInputs::i_load2,      &DesignInputs::i_load3,     &DesignInputs::f_khz,
 };
 
 // A result slot: the member it shows, with its significant digits and decimals.
@@ -61,7 +61,7 @@ struct DesignOutcome {
 // assesses the core and, when adequate, sizes the windings and writes the slot
 // texts. Throws the engine's errors; `inputs` and `results` keep what was
 // written before the failing step.
-DesignOutcome calculate_design(const std::array<std::string_view, 12>& texts,
-                               DesignInputs& inputs, DesignResults& results);
+DesignOutcome calculate_design(const std::array<std::string_view, 12>& texts, DesignInputs& inputs,
+                               DesignResults& results);
 
 }  // namespace engine

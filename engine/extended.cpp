@@ -6,7 +6,9 @@
 
 namespace engine::ext {
 
-void clear_fault_flags() { std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW); }
+void clear_fault_flags() {
+  std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+}
 
 void raise_invalid_op() {
   clear_fault_flags();

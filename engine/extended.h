@@ -47,10 +47,16 @@ constexpr extended from_parts(std::uint64_t significand, int biased_exponent) {
   return v;
 }
 
-constexpr extended from_double(double d) { return d; }
-constexpr extended from_int(std::int64_t i) { return static_cast<extended>(i); }
+constexpr extended from_double(double d) {
+  return d;
+}
+constexpr extended from_int(std::int64_t i) {
+  return static_cast<extended>(i);
+}
 
-inline bool is_finite(extended a) { return std::isfinite(a); }
+inline bool is_finite(extended a) {
+  return std::isfinite(a);
+}
 
 // A result that is NaN although no operand was, is an invalid operation; one
 // that is infinite although every operand was finite, an overflow.
@@ -62,9 +68,15 @@ inline extended checked(extended r, extended a, extended b) {
   return r;
 }
 
-inline extended add(extended a, extended b) { return checked(a + b, a, b); }
-inline extended sub(extended a, extended b) { return checked(a - b, a, b); }
-inline extended mul(extended a, extended b) { return checked(a * b, a, b); }
+inline extended add(extended a, extended b) {
+  return checked(a + b, a, b);
+}
+inline extended sub(extended a, extended b) {
+  return checked(a - b, a, b);
+}
+inline extended mul(extended a, extended b) {
+  return checked(a * b, a, b);
+}
 
 inline extended div(extended a, extended b) {
   if (b == 0) [[unlikely]] {
@@ -92,15 +104,27 @@ inline double to_double(extended a) {
 
 // Unchecked forms for the steps that run with every fault off (parsing and
 // digit generation); overflow shows as an infinite result.
-inline extended mul_quiet(extended a, extended b) { return a * b; }
-inline extended div_quiet(extended a, extended b) { return a / b; }
-inline extended add_quiet(extended a, extended b) { return a + b; }
-inline extended negate(extended a) { return -a; }
+inline extended mul_quiet(extended a, extended b) {
+  return a * b;
+}
+inline extended div_quiet(extended a, extended b) {
+  return a / b;
+}
+inline extended add_quiet(extended a, extended b) {
+  return a + b;
+}
+inline extended negate(extended a) {
+  return -a;
+}
 
 // Round to an integral value, to nearest with ties to even.
-inline extended round_to_integer(extended a) { return std::nearbyint(a); }
+inline extended round_to_integer(extended a) {
+  return std::nearbyint(a);
+}
 
 // An integral value in [0, 2^64) as an unsigned integer.
-inline std::uint64_t to_uint64(extended a) { return static_cast<std::uint64_t>(a); }
+inline std::uint64_t to_uint64(extended a) {
+  return static_cast<std::uint64_t>(a);
+}
 
 }  // namespace engine::ext

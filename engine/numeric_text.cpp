@@ -29,13 +29,13 @@ char read_locale_separator() {
   const locale_t user = newlocale(LC_NUMERIC_MASK, "", locale_t{});
   if (user == locale_t{}) return kFallback;
   const char* radix = nl_langinfo_l(RADIXCHAR, user);
-  const char separator = (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0]
-                                                                                     : kFallback;
+  const char separator =
+      (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : kFallback;
   freelocale(user);
   return separator;
 #else
   try {
-    return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    return std::use_facet<std::numpunct<char> >(std::locale("")).decimal_point();
   } catch (const std::exception&) {
     return kFallback;
   }
@@ -49,11 +49,17 @@ char& separator_slot() {
 
 }  // namespace
 
-char decimal_separator() { return separator_slot(); }
+char decimal_separator() {
+  return separator_slot();
+}
 
-char reread_decimal_separator() { return separator_slot() = read_locale_separator(); }
+char reread_decimal_separator() {
+  return separator_slot() = read_locale_separator();
+}
 
-void set_decimal_separator(char separator) { separator_slot() = separator; }
+void set_decimal_separator(char separator) {
+  separator_slot() = separator;
+}
 
 // ---------------------------------------------------------------------------
 // Parsing: text -> (M, f, q, sign) -> scaled extended value -> double
@@ -70,7 +76,9 @@ struct ParsedDecimal {
 
 constexpr int kExponentStop = 500;  // exponent digits stop once q reaches this
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // M ← M × 10 + digit, each operation rounded to extended; overflow leaves M infinite.
 void accumulate(ext::extended& m, char digit) {
@@ -89,7 +97,8 @@ bool scan_decimal(std::string_view text, char separator, ParsedDecimal& out) {
   if (i < n && text[i] == separator) {
     ++i;
     took_any = true;
-    for (; i < n && is_digit(text[i]); ++i, ++out.fraction_digits) accumulate(out.mantissa, text[i]);
+    for (; i < n && is_digit(text[i]); ++i, ++out.fraction_digits)
+      accumulate(out.mantissa, text[i]);
   }
   if (!took_any) return false;
 
@@ -134,7 +143,9 @@ namespace {
 constexpr int kDigits = 18;  // digits that the extended scaling yields
 constexpr ext::extended kTenToThe18 = 1e18L;
 
-DecimalDigits zero_digits() { return DecimalDigits{}; }
+DecimalDigits zero_digits() {
+  return DecimalDigits{};
+}
 
 // E = ⌊e2 × 19728 / 65536⌋ + 1: the digit count of |v| or one less.
 int estimate_exponent(double magnitude) {
@@ -167,8 +178,8 @@ DecimalDigits generate_digits(double value, int precision, int decimals) {
 
   const double magnitude = std::fabs(value);
   int exponent = estimate_exponent(magnitude);
-  ext::extended x = ext::round_to_integer(
-      scale_by_power_of_ten(ext::from_double(magnitude), kDigits - exponent));
+  ext::extended x =
+      ext::round_to_integer(scale_by_power_of_ten(ext::from_double(magnitude), kDigits - exponent));
   if (x >= kTenToThe18) {
     x = ext::round_to_integer(ext::div_quiet(x, 10));
     ++exponent;

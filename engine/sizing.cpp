@@ -26,7 +26,9 @@ constexpr extended k150 = 150;
 constexpr extended k1000 = 1000;
 constexpr extended k2500 = 2500;
 
-extended x(double d) { return from_double(d); }
+extended x(double d) {
+  return from_double(d);
+}
 
 double wire_diameter(double current) {
   return ext::to_double(ext::mul(ext::sqrt(x(current)), k0_6));

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# zelovit-batch end to end: each case feeds lines and compares the whole output.
+set -u
+batch=$1
+failures=0
+tab=$'\t'
+
+expect() {  # name, expected output, actual output
+  if [[ "$2" != "$3" ]]; then
+    echo "FAIL: $1"
+    diff <(printf '%s\n' "$2") <(printf '%s\n' "$3")
+    failures=$((failures + 1))
+  fi
+}
+
+worked="0,2${tab}12${tab}5${tab}24${tab}310${tab}32${tab}20${tab}9${tab}2${tab}1${tab}0,5${tab}50"
+small="0,2${tab}12${tab}5${tab}24${tab}310${tab}16${tab}10${tab}4,5${tab}2${tab}1${tab}0,5${tab}50"
+zeros="0${tab}0${tab}0${tab}0${tab}0${tab}0${tab}0${tab}0${tab}0${tab}0${tab}0${tab}0"
+worked_out="adequate${tab}113,1${tab}0,35${tab}71${tab}53,3${tab}0,33${tab}41,0${tab}153${tab}3,14${tab}0,54${tab}0,85${tab}0,60${tab}0,42${tab}6${tab}2${tab}11"
+
+expect "worked example, too small, fault, bad text, short line" \
+  "$worked_out
+too_small
+error${tab}Floating point division by zero.
+error${tab}'1.5' is not a valid floating point value.
+error${tab}A design needs 12 fields separated by TAB; this line has 2.
+error${tab}A design needs 12 fields separated by TAB; this line has 1." \
+  "$(printf '%s\n%s\n%s\n%s\n1\t2\n\n' "$worked" "$small" "$zeros" "${worked/0,2/1.5}" | "$batch" --separator=,)"
+
+expect "CRLF endings and a last line without newline" \
+  "$worked_out
+$worked_out" \
+  "$(printf '%s\r\n%s' "$worked" "$worked" | "$batch" --separator=,)"
+
+expect "the point as separator" \
+  "adequate${tab}113.1${tab}0.35${tab}71${tab}53.3${tab}0.33${tab}41.0${tab}153${tab}3.14${tab}0.54${tab}0.85${tab}0.60${tab}0.42${tab}6${tab}2${tab}11" \
+  "$(printf '%s\n' "${worked//,/.}" | "$batch" --separator=.)"
+
+expect "raw members, unwritten as -" \
+  "adequate${tab}50000${tab}41${tab}53.3${tab}0.54${tab}3.14159265358${tab}113.09733552888001${tab}153.4${tab}71.01851851851852${tab}0.33409387222946546${tab}0.3468051239566791${tab}5.555555555555555${tab}2.314814814814815${tab}11.11111111111111${tab}0.848528137423857${tab}0.6${tab}0.4242640687119285
+EZeroDivide${tab}0${tab}0${tab}0${tab}0${tab}0${tab}0${tab}-1.6${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-
+EConvertError${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-" \
+  "$(printf '%s\n%s\n%s\n' "$worked" "$zeros" "${worked/50/}" | "$batch" --separator=, --raw)"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+printf '%s\n' "$worked" >"$tmp/a"
+out=$("$batch" --separator=, "$tmp/a" "$tmp/missing" "$tmp/a" 2>"$tmp/err")
+status=$?
+expect "an unreadable file is reported and the others are read" "$worked_out
+$worked_out" "$out"
+expect "exit status after an unreadable file" "1" "$status"
+grep -q "cannot read" "$tmp/err" || { echo "FAIL: no message for the unreadable file"; failures=$((failures + 1)); }
+
+"$batch" --bogus </dev/null >/dev/null 2>"$tmp/err"
+expect "exit status for bad usage" "2" "$?"
+grep -q "^usage: zelovit-batch" "$tmp/err" || { echo "FAIL: no usage line"; failures=$((failures + 1)); }
+
+echo "$failures failed"
+exit $((failures > 0))
