@@ -20,6 +20,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64 && LDBL_MANT_DIG == 64,
@@ -117,14 +118,28 @@ inline extended negate(extended a) {
   return -a;
 }
 
-// Round to an integral value, to nearest with ties to even.
+// Round a non-negative value below 2^64 to an integral value, to nearest with
+// ties to even: below 2^63, adding and removing 2^63 leaves exactly the integer
+// part rounded (the sum's last significand bit has weight 1); from 2^63 on
+// every extended value is already an integer.
 inline extended round_to_integer(extended a) {
-  return std::nearbyint(a);
+  constexpr extended kTwoTo63 = 9223372036854775808.0L;
+  if (a >= kTwoTo63) return a;
+  // Without fast-math the compiler may not fold (a + c) − c: both roundings happen.
+  return (a + kTwoTo63) - kTwoTo63;
 }
 
-// An integral value in [0, 2^64) as an unsigned integer.
+// An integral value in [0, 2^64) as an unsigned integer, read off the format's
+// fields: the significand shifted down by the bits below the binary point.
 inline std::uint64_t to_uint64(extended a) {
-  return static_cast<std::uint64_t>(a);
+  if (a < 1) return 0;
+  std::uint64_t significand;
+  std::uint16_t sign_exponent;
+  static_assert(sizeof(extended) >= 10);
+  std::memcpy(&significand, &a, sizeof significand);
+  std::memcpy(&sign_exponent, reinterpret_cast<const char*>(&a) + 8, sizeof sign_exponent);
+  const int fraction_bits = 16383 + 63 - (sign_exponent & 0x7FFF);
+  return significand >> fraction_bits;
 }
 
 }  // namespace engine::ext

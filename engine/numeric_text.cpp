@@ -1,8 +1,10 @@
 #include "engine/numeric_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <locale>
 
 #if __has_include(<langinfo.h>)
@@ -153,6 +155,33 @@ int estimate_exponent(double magnitude) {
   return ((e2 * 19728) >> 16) + 1;  // >> floors negative values too
 }
 
+// "00" … "99": two digits per division.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The 9 digits of n < 10^9, zero-padded, ending before `end`.
+void write_nine_digits(std::uint32_t n, char* end) {
+  for (int pair = 0; pair < 4; ++pair, n /= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+  }
+  end[-1] = static_cast<char>('0' + n);
+}
+
+// The 18 decimal digits of n < 10^18, zero-padded: two 9-digit halves in
+// 32-bit arithmetic, two digits per step.
+void write_eighteen_digits(std::uint64_t n, char (&digits)[kDigits]) {
+  constexpr std::uint64_t kHalf = 1'000'000'000;
+  write_nine_digits(static_cast<std::uint32_t>(n / kHalf), digits + kDigits / 2);
+  write_nine_digits(static_cast<std::uint32_t>(n % kHalf), digits + kDigits);
+}
+
 // Half up on the digit string: keep c digits of d1…d18, deciding by d(c+1).
 // Returns the digit count kept; a carry past d1 gives "1" and raises E.
 int round_half_up(char (&digits)[kDigits], int c, int& exponent) {
@@ -187,8 +216,7 @@ DecimalDigits generate_digits(double value, int precision, int decimals) {
   assert(x < kTenToThe18);
 
   DecimalDigits out;
-  std::uint64_t n = ext::to_uint64(x);
-  for (int i = kDigits - 1; i >= 0; --i, n /= 10) out.digits[i] = static_cast<char>('0' + n % 10);
+  write_eighteen_digits(ext::to_uint64(x), out.digits);
 
   int c = exponent + d;  // digits that reach the d-th decimal place
   if (c < 0) return zero_digits();
@@ -197,7 +225,6 @@ DecimalDigits generate_digits(double value, int precision, int decimals) {
   while (count > 0 && out.digits[count - 1] == '0') --count;
   if (count == 0) return zero_digits();
 
-  std::fill(out.digits + count, out.digits + kDigits, '\0');
   out.count = static_cast<std::uint8_t>(count);
   out.exponent = static_cast<std::int16_t>(exponent);
   out.negative = value < 0;
@@ -247,7 +274,6 @@ std::string format_fixed(double value, int precision, int decimals) {
   const char separator = decimal_separator();
 
   std::string text;
-  text.reserve(24);
   if (g.negative) text += '-';
   if (g.exponent > p)
     append_exponent_form(text, g, separator);
