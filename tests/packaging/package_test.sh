@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the .deb, unpacks it into a temporary root, validates the desktop entry and
+# the metainfo there, and runs both packaged programs.
+set -euo pipefail
+build=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/out/zelovit_"$version"_*.deb) || fail "no zelovit_${version}_*.deb"
+echo "built $(basename "$deb")"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for need in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
+  [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+for f in usr/bin/zelovit usr/bin/zelovit-batch \
+         usr/share/applications/example.zelovit.Zelovit.desktop \
+         usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml \
+         usr/share/icons/hicolor/32x32/apps/example.zelovit.Zelovit.png \
+         usr/share/icons/hicolor/scalable/apps/example.zelovit.Zelovit.svg \
+         usr/share/man/man1/zelovit.1 usr/share/man/man1/zelovit-batch.1; do
+  [[ -e "$root/$f" ]] || fail "missing $f"
+done
+
+desktop-file-validate "$root/usr/share/applications/example.zelovit.Zelovit.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml"
+grep -q "release version=\"$version\"" "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml" \
+  || fail "metainfo does not carry version $version"
+
+[[ "$("$root/usr/bin/zelovit-batch" --version)" == "zelovit-batch $version" ]] || fail "--version"
+answer=$(printf '0,2\t12\t5\t24\t310\t32\t20\t9\t2\t1\t0,5\t50\n' | "$root/usr/bin/zelovit-batch" --separator=,)
+[[ "$answer" == adequate$'\t'113,1$'\t'0,35$'\t'71* ]] || fail "worked example: $answer"
+
+# The packaged window program, on a virtual screen, until its window shows.
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$1" & pid=$!
+  if timeout 20 xdotool search --sync --onlyvisible --name "^Зеловит$" >/dev/null; then status=0; else status=1; fi
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  exit $status' _ "$root/usr/bin/zelovit" || fail "the packaged window did not show"
+echo "1 passed, 0 failed"
