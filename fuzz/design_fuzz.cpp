@@ -1,0 +1,85 @@
+// The whole twelve-text path: the input is split on TAB into the twelve field
+// texts. Only the engine's error kinds may come out, every written member must
+// equal the MPFR model's, and adequate designs give fifteen texts.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "engine/design_text.h"
+#include "engine/errors.h"
+#include "engine/numeric_text.h"
+#include "fuzz_support.h"
+#include "mpfr_model.h"
+
+namespace {
+
+constexpr std::array<double engine::DesignResults::*, 16> kMembers = {
+    &engine::DesignResults::f_hz,         &engine::DesignResults::p_load,
+    &engine::DesignResults::p_used,       &engine::DesignResults::s_core,
+    &engine::DesignResults::s_window,     &engine::DesignResults::p_overall,
+    &engine::DesignResults::u_primary,    &engine::DesignResults::w_primary,
+    &engine::DesignResults::i_primary,    &engine::DesignResults::d_primary,
+    &engine::DesignResults::w_secondary1, &engine::DesignResults::w_secondary2,
+    &engine::DesignResults::w_secondary3, &engine::DesignResults::d_secondary1,
+    &engine::DesignResults::d_secondary2, &engine::DesignResults::d_secondary3,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  engine::set_decimal_separator((data[0] & 1) ? ',' : '.');
+  std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+  std::array<std::string_view, 12> texts;
+  for (std::string_view& text : texts) {
+    const auto tab = rest.find('\t');
+    text = rest.substr(0, tab);
+    rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+  }
+
+  engine::DesignInputs inputs;
+  engine::DesignResults results;
+  for (auto m : kMembers) results.*m = std::numeric_limits<double>::quiet_NaN();
+  bool parsed = false;
+  const char* outcome = "?";
+  std::feclearexcept(FE_ALL_EXCEPT);
+  try {
+    for (std::size_t k = 0; k < texts.size(); ++k)
+      inputs.*engine::kInputFields[k] = engine::parse_number(texts[k]);
+    parsed = true;
+    const auto design = engine::calculate_design(texts, inputs, results);
+    outcome = design.verdict == engine::CoreVerdict::adequate ? "adequate" : "too_small";
+    if (design.verdict == engine::CoreVerdict::adequate)
+      for (const std::string& text : design.slot_texts) fuzz::expect(!text.empty(), "empty slot");
+  } catch (const engine::EConvertError&) {
+    outcome = "EConvertError";
+  } catch (const engine::EOverflow&) {
+    outcome = "EOverflow";
+  } catch (const engine::EZeroDivide&) {
+    outcome = "EZeroDivide";
+  } catch (const engine::EInvalidOp&) {
+    outcome = "EInvalidOp";
+  } catch (...) {
+    fuzz::fail("an unexpected exception");
+  }
+  fuzz::expect_clean_unit("a design");
+  if (!parsed) return 0;
+
+  const std::array<double, 12> values = {
+      inputs.b_max,    inputs.u_load1,      inputs.u_load2,      inputs.u_load3,
+      inputs.u_supply, inputs.core_outer_d, inputs.core_inner_d, inputs.core_height,
+      inputs.i_load1,  inputs.i_load2,      inputs.i_load3,      inputs.f_khz};
+  const model::DesignRun expected = model::run_design(values);
+  fuzz::expect(std::string(outcome) == model::name(expected.outcome),
+               std::string("outcome ") + outcome + ", model " + model::name(expected.outcome));
+  for (std::size_t i = 0; i < kMembers.size(); ++i) {
+    const double actual = results.*kMembers[i];
+    fuzz::expect(std::isnan(actual) != expected.written[i], "member written differs");
+    if (expected.written[i])
+      fuzz::expect(std::memcmp(&actual, &expected.results[i], sizeof actual) == 0,
+                   "member differs");
+  }
+  return 0;
+}
