@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/design_text.h"
+#include "engine/errors.h"
 #include "engine/numeric_text.h"
 
 namespace {
@@ -62,6 +63,27 @@ void BM_snprintf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * engine::kResultSlots.size());
 }
 BENCHMARK(BM_snprintf);
+
+// A field of n digits or n letters is parsed or rejected in time linear in n.
+void BM_parse_number_long(benchmark::State& state) {
+  engine::set_decimal_separator('.');
+  const std::string digits = "0." + std::string(static_cast<std::size_t>(state.range(0)), '7');
+  const std::string letters(static_cast<std::size_t>(state.range(0)), 'x');
+  for (auto _ : state) {
+    for (const std::string* text : {&digits, &letters}) {
+      try {
+        benchmark::DoNotOptimize(engine::parse_number(*text));
+      } catch (const engine::EConvertError& error) {  // beyond the extended range, or not a number
+        benchmark::DoNotOptimize(error.what());
+      }
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_parse_number_long)
+    ->RangeMultiplier(4)
+    ->Range(1 << 12, 1 << 20)
+    ->Complexity(benchmark::oN);
 
 void BM_whole_design(benchmark::State& state) {
   engine::set_decimal_separator('.');

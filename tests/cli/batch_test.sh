@@ -44,6 +44,26 @@ EConvertError${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${ta
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+
+# Odd bytes: a NUL, invalid UTF-8, an empty line and a field of 3 MB, each answered
+# on its own line, and the design after them still computed.
+{
+  printf '%b\n' "${worked/310/3\\x0010}"
+  printf '%b\n' "${worked/310/\\xff\\xfe}"
+  printf '\n'
+  printf '%s' "${worked%%310*}"; head -c 3000000 /dev/zero | tr '\0' '7'; printf '%s\n' "${worked#*310}"
+  printf '%s\n' "$worked"
+} >"$tmp/odd"
+"$batch" --separator=, "$tmp/odd" >"$tmp/odd.out"
+expect "odd inputs: one answer per line" "5" "$(wc -l <"$tmp/odd.out")"
+expect "odd inputs: kinds" "error
+error
+error
+error
+adequate" "$(cut -f1 "$tmp/odd.out" | head -c 200)"
+expect "a NUL byte is part of the quoted text" "1" "$(head -1 "$tmp/odd.out" | tr '\0' '@' | grep -c "'3@10' is not a valid floating point value.")"
+expect "invalid UTF-8 is quoted as it came" "1" "$(sed -n 2p "$tmp/odd.out" | grep -c $'\xff\xfe')"
+expect "a 3 MB field is quoted whole" "3000000" "$(sed -n 4p "$tmp/odd.out" | tr -cd '7' | wc -c)"
 printf '%s\n' "$worked" >"$tmp/a"
 out=$("$batch" --separator=, "$tmp/a" "$tmp/missing" "$tmp/a" 2>"$tmp/err")
 status=$?
