@@ -12,6 +12,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -20,7 +21,14 @@ using ErrorBoxSeam = std::function<void(const QString& caption, const QString& t
 void setErrorBoxSeam(ErrorBoxSeam seam);
 
 // Shows the box for a message as the error carries it (UTF-8); the full stop is added here.
+// Before the box, a mouse capture or pop-up is cancelled; after it, the window
+// that was active is activated again with its focus where it was.
 void showErrorBox(const std::string& message);
+
+// The text as the box displays it: whole up to 1000 characters; a longer one
+// keeps its first and last 500 with "…" between (Ctrl+C copies it whole).
+//   shownErrorText("Floating point overflow.") -> "Floating point overflow."
+QString shownErrorText(const QString& text);
 
 template <typename Handler>
 void runCommand(Handler&& handler) noexcept {
