@@ -59,6 +59,9 @@ int run(const WindowMakers& makers) {
   setUpApplication();
   if (!create(Form1, makers.mainWindow)) return 1;
   Form1->show();
+  // The program's first window comes up active, as the desktop does for a
+  // program just started; window managers may still decide otherwise.
+  Form1->activateWindow();
   if (!create(Form2, makers.aboutWindow)) {
     delete Form1;
     Form1 = nullptr;
