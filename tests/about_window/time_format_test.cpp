@@ -54,7 +54,8 @@ TEST(FormatLongTime, WritesTheTimeOfDayUnderEachSetting) {
       {"12-hour, hour 23", k12After, 23, 1, 2, "11:01:02 PM"},
       {"12-hour, leading zero", k12ZeroAfter, 21, 5, 7, "09:05:07 PM"},
       {"12-hour, designator first", k12Before, 21, 5, 7, "PM 9:05:07"},
-      {"12-hour, designator first, midnight", k12Before, 0, 30, 0, "AM 12:30:00"},
+      {"12-hour, designator first, midnight", k12Before, 0, 0, 0, "AM 12:00:00"},
+      {"12-hour, designator first, half past midnight", k12Before, 0, 30, 0, "AM 12:30:00"},
       {"one-character separator", make(false, "."), 9, 5, 7, "9.05.07"},
       {"two-byte one-character separator", make(true, "ч"), 9, 5, 7, "09ч05ч07"},
       {"empty separator", make(false, ""), 21, 5, 7, "210507"},
@@ -79,6 +80,7 @@ TEST(TimeFormatFromLanginfo, FollowsTheLocaleTimeFormat) {
       // the hour field decides the clock and the leading zero
       {"%H:%M:%S", "", "", "", make(true, ":")},
       {"%k:%M:%S", "", "", "", make(false, ":")},
+      {"%k.%M.%S", "", "", "", make(false, ".")},
       {"%-H:%M:%S", "", "", "", make(false, ":")},
       {"%_H:%M:%S", "", "", "", make(false, ":")},
       {"%0k:%M:%S", "", "", "", make(true, ":")},
@@ -95,6 +97,7 @@ TEST(TimeFormatFromLanginfo, FollowsTheLocaleTimeFormat) {
       {"%r", "", "AM", "PM", make(true, ":", true, "AM", "PM")},
       // where the designator stands
       {"%p %I:%M:%S", "", "오전", "오후", make(true, ":", true, "오전", "오후", true)},
+      {"%p %l:%M:%S", "", "AM", "PM", make(false, ":", true, "AM", "PM", true)},
       {"%p%l:%M:%S", "", "AM", "PM", make(false, ":", true, "AM", "PM", true)},
       {"%I:%M:%S %P", "", "AM", "PM", make(true, ":", true, "am", "pm")},
       // the separator between hours and minutes
