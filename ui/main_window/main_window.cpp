@@ -281,4 +281,28 @@ void TForm1::N3Click() {
   Form2->setVisible(true);
 }
 
-void TForm1::N1Click() {}
+void TForm1::N1Click() {
+  // Field by field: a field is read only once the one before it is stored,
+  // so a bad text stops the command before anything on screen changes.
+  for (std::size_t i = 0; i < E.size(); ++i) {
+    const QByteArray text = E[i]->text().toUtf8();
+    inputs_.*engine::kInputFields[i] =
+        engine::parse_number(std::string_view(text.constData(), text.size()));
+  }
+  if (engine::assess_core(inputs_, results_) == engine::CoreVerdict::too_small) {
+    StaticText2->setVisible(true);
+    StaticText3->setVisible(true);
+    StaticText1->setVisible(false);
+    for (platform::Label* slot : L) slot->setVisible(false);  // captions stay as they were
+    return;
+  }
+  StaticText2->setVisible(false);
+  StaticText3->setVisible(false);
+  // A fault here leaves an earlier result and its green banner on screen.
+  engine::size_windings(inputs_, results_);
+  for (platform::Label* slot : L) slot->setVisible(true);
+  StaticText1->setVisible(true);
+  for (std::size_t i = 0; i < L.size(); ++i) {
+    L[i]->setCaption(QString::fromStdString(engine::slot_text(results_, engine::kResultSlots[i])));
+  }
+}

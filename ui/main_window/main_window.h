@@ -52,6 +52,10 @@ class TForm1 : public platform::Form {
   std::array<platform::Edit*, 12> E{};
   std::array<platform::Label*, 15> L{};
 
+  // The design of the last Calculate command (what it read and computed so far).
+  const engine::DesignInputs& designInputs() const { return inputs_; }
+  const engine::DesignResults& designResults() const { return results_; }
+
   void N2Click();  // Exit
   void N3Click();  // About
   void N1Click();  // Calculate
