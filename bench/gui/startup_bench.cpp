@@ -1,0 +1,126 @@
+// Start-up cost of the program beside a bare Qt window of the same size.
+//
+// The harness starts itself as a child process, once per run and kind; the
+// child prints the moment its window is first exposed and its resident
+// memory then, and exits. Reported: the median over the runs of the time
+// from spawning the child to that line, and the median resident set size.
+//
+// usage: gui_startup_bench [RUNS]   (default 15; offscreen unless QT_QPA_PLATFORM is set)
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "ui/about_window/about_window.h"
+#include "ui/main_window/main_window.h"
+
+namespace {
+
+long residentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return -1;
+}
+
+// Prints "shown <rss kB>" and quits when `window` is first exposed.
+class FirstExpose : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      std::printf("shown %ld\n", residentKilobytes());
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return false;
+  }
+};
+
+int child(const char* kind, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  FirstExpose watcher;
+  QWidget* shown = nullptr;
+  if (std::strcmp(kind, "zelovit") == 0) {
+    // Start-up as the program does it, up to the main window's first showing.
+    app::setUpApplication();
+    Form1 = new TForm1;
+    Form1->winId();
+    Form1->windowHandle()->installEventFilter(&watcher);
+    Form1->show();
+    Form2 = new TForm2;
+    shown = Form1;
+  } else {
+    auto* bare = new QMainWindow;
+    bare->setFixedSize(697, 475);
+    bare->winId();
+    bare->windowHandle()->installEventFilter(&watcher);
+    bare->show();
+    shown = bare;
+  }
+  (void)shown;
+  return QApplication::exec();
+}
+
+struct Sample {
+  double milliseconds;
+  long kilobytes;
+};
+
+Sample runChild(const std::string& self, const char* kind) {
+  const std::string command = "'" + self + "' --child=" + kind;
+  const auto start = std::chrono::steady_clock::now();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, -1};
+  char line[128] = {};
+  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
+  const auto end = std::chrono::steady_clock::now();
+  pclose(pipe);
+  long kilobytes = -1;
+  if (!got || std::sscanf(line, "shown %ld", &kilobytes) != 1) return {-1, -1};
+  return {std::chrono::duration<double, std::milli>(end - start).count(), kilobytes};
+}
+
+template <typename T>
+T median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strncmp(argv[1], "--child=", 8) == 0) return child(argv[1] + 8, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const std::string self = argv[0];
+  std::printf("%-10s %8s %8s %10s  (median of %d runs)\n", "window", "ms", "min ms", "RSS kB",
+              runs);
+  for (const char* kind : {"bare", "zelovit"}) {
+    std::vector<double> times;
+    std::vector<long> memory;
+    for (int i = 0; i < runs; ++i) {
+      const Sample sample = runChild(self, kind);
+      if (sample.milliseconds < 0) {
+        std::fprintf(stderr, "gui_startup_bench: the %s child failed\n", kind);
+        return 1;
+      }
+      times.push_back(sample.milliseconds);
+      memory.push_back(sample.kilobytes);
+    }
+    std::printf("%-10s %8.1f %8.1f %10ld\n", kind, median(times),
+                *std::min_element(times.begin(), times.end()), median(memory));
+  }
+  return 0;
+}
