@@ -199,9 +199,13 @@ class MenuBar::Keys : public QObject {
         altAlone_ = false;
         if (active) bar_->leaveKeyboardMode();
         return false;
+      case QEvent::WindowActivate:
+        if (watched == bar_->window()) bar_->update();  // captions back to black
+        return false;
       case QEvent::WindowDeactivate:
       case QEvent::Hide:
         if (watched == bar_->window()) {
+          bar_->update();
           altAlone_ = false;
           if (active) bar_->leaveKeyboardMode();
         }
