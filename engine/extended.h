@@ -8,13 +8,17 @@
 //
 // The engine does all its arithmetic through these functions and never through
 // bare operators, so that the representation of `extended` stays a detail of
-// this header.
+// this header. Where long double is the x87 format, `extended` is long double
+// and the unit does the work; everywhere else (or with ZELOVIT_SOFT_EXTENDED
+// set to 1) it is the software format of soft_extended.h, which gives the same
+// bits and the same faults. ZELOVIT_HARDWARE_EXTENDED tells which one is in use.
 //
 // Examples:
 //   to_double(mul(from_double(1e300), from_double(1e300)))  -> throws EOverflow
 //   div(from_double(1), from_double(0))                     -> throws EZeroDivide
 //   div(from_double(0), from_double(0))                     -> throws EInvalidOp
 //   sqrt(from_double(-0.0))                                 -> -0, no fault
+//   less(from_int(1), from_double(1.5))                     -> true
 #pragma once
 
 #include <cfloat>
@@ -23,19 +27,37 @@
 #include <cstring>
 #include <limits>
 
-static_assert(std::numeric_limits<long double>::digits == 64 && LDBL_MANT_DIG == 64,
-              "the engine needs long double to be the x87 80-bit extended format");
-static_assert(std::numeric_limits<long double>::max_exponent == 16384);
+#ifndef ZELOVIT_SOFT_EXTENDED
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#define ZELOVIT_SOFT_EXTENDED 0
+#else
+#define ZELOVIT_SOFT_EXTENDED 1
+#endif
+#endif
+
+#if ZELOVIT_SOFT_EXTENDED
+#define ZELOVIT_HARDWARE_EXTENDED 0
+#include "engine/soft_extended.h"
+#else
+#define ZELOVIT_HARDWARE_EXTENDED 1
+#endif
 
 namespace engine::ext {
-
-using extended = long double;
 
 // Raise a fault: clear the sticky fault flags that the failed operation left
 // (the next command must start with a clean unit), then throw.
 [[noreturn]] void raise_invalid_op();
 [[noreturn]] void raise_zero_divide();
 [[noreturn]] void raise_overflow();
+
+#if ZELOVIT_HARDWARE_EXTENDED
+
+static_assert(std::numeric_limits<long double>::digits == 64 && LDBL_MANT_DIG == 64,
+              "the hardware path needs long double to be the x87 80-bit extended format");
+static_assert(std::numeric_limits<long double>::max_exponent == 16384);
+
+using extended = long double;
+
 // Clear the fault flags (invalid, division by zero, overflow) of the unit.
 void clear_fault_flags();
 
@@ -118,6 +140,17 @@ inline extended negate(extended a) {
   return -a;
 }
 
+// Ordered comparisons; false when a NaN takes part.
+inline bool less(extended a, extended b) {
+  return a < b;
+}
+inline bool less_equal(extended a, extended b) {
+  return a <= b;
+}
+inline bool equal(extended a, extended b) {
+  return a == b;
+}
+
 // Round a non-negative value below 2^64 to an integral value, to nearest with
 // ties to even: below 2^63, adding and removing 2^63 leaves exactly the integer
 // part rounded (the sum's last significand bit has weight 1); from 2^63 on
@@ -141,5 +174,94 @@ inline std::uint64_t to_uint64(extended a) {
   const int fraction_bits = 16383 + 63 - (sign_exponent & 0x7FFF);
   return significand >> fraction_bits;
 }
+
+#else  // the software format
+
+using extended = soft::extended;
+
+// The software format keeps no flags between operations: nothing to clear.
+inline void clear_fault_flags() {}
+
+constexpr extended from_parts(std::uint64_t significand, int biased_exponent) {
+  return soft::from_parts(significand, biased_exponent);
+}
+constexpr extended from_double(double d) {
+  return soft::from_double(d);
+}
+constexpr extended from_int(std::int64_t i) {
+  return soft::from_int(i);
+}
+
+inline bool is_finite(extended a) {
+  return soft::is_finite(a);
+}
+
+// Runs op(faults) and throws the fault it raised, if any (an operation raises
+// at most one of the three).
+template <typename Operation>
+inline auto checked(Operation op) {
+  soft::Faults faults = 0;
+  const auto r = op(faults);
+  if (faults != 0) [[unlikely]] {
+    if ((faults & soft::kInvalidOp) != 0) raise_invalid_op();
+    if ((faults & soft::kZeroDivide) != 0) raise_zero_divide();
+    raise_overflow();
+  }
+  return r;
+}
+
+inline extended add(extended a, extended b) {
+  return checked([&](soft::Faults& f) { return soft::add(a, b, f); });
+}
+inline extended sub(extended a, extended b) {
+  return checked([&](soft::Faults& f) { return soft::sub(a, b, f); });
+}
+inline extended mul(extended a, extended b) {
+  return checked([&](soft::Faults& f) { return soft::mul(a, b, f); });
+}
+inline extended div(extended a, extended b) {
+  return checked([&](soft::Faults& f) { return soft::div(a, b, f); });
+}
+inline extended sqrt(extended a) {
+  return checked([&](soft::Faults& f) { return soft::sqrt(a, f); });
+}
+inline double to_double(extended a) {
+  return checked([&](soft::Faults& f) { return soft::to_double(a, f); });
+}
+
+inline extended mul_quiet(extended a, extended b) {
+  soft::Faults ignored = 0;
+  return soft::mul(a, b, ignored);
+}
+inline extended div_quiet(extended a, extended b) {
+  soft::Faults ignored = 0;
+  return soft::div(a, b, ignored);
+}
+inline extended add_quiet(extended a, extended b) {
+  soft::Faults ignored = 0;
+  return soft::add(a, b, ignored);
+}
+constexpr extended negate(extended a) {
+  return soft::negate(a);
+}
+
+inline bool less(extended a, extended b) {
+  return soft::less(a, b);
+}
+inline bool less_equal(extended a, extended b) {
+  return soft::less_equal(a, b);
+}
+inline bool equal(extended a, extended b) {
+  return soft::equal(a, b);
+}
+
+inline extended round_to_integer(extended a) {
+  return soft::round_to_integer(a);
+}
+inline std::uint64_t to_uint64(extended a) {
+  return soft::to_uint64(a);
+}
+
+#endif
 
 }  // namespace engine::ext

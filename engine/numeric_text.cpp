@@ -70,13 +70,14 @@ namespace {
 
 // What the grammar took from a text: value = ±M × 10^(q − f).
 struct ParsedDecimal {
-  ext::extended mantissa = 0;        // M, accumulated in extended
-  std::int64_t fraction_digits = 0;  // f
-  int exponent = 0;                  // q, |q| < 5000
+  ext::extended mantissa = ext::from_int(0);  // M, accumulated in extended
+  std::int64_t fraction_digits = 0;           // f
+  int exponent = 0;                           // q, |q| < 5000
   bool negative = false;
 };
 
 constexpr int kExponentStop = 500;  // exponent digits stop once q reaches this
+constexpr ext::extended kTen = ext::from_int(10);
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
@@ -84,7 +85,7 @@ bool is_digit(char c) {
 
 // M ← M × 10 + digit, each operation rounded to extended; overflow leaves M infinite.
 void accumulate(ext::extended& m, char digit) {
-  m = ext::add_quiet(ext::mul_quiet(m, 10), ext::from_int(digit - '0'));
+  m = ext::add_quiet(ext::mul_quiet(m, kTen), ext::from_int(digit - '0'));
 }
 
 // Returns false when the text is not a number by the grammar.
@@ -143,7 +144,7 @@ double parse_number(std::string_view text) {
 namespace {
 
 constexpr int kDigits = 18;  // digits that the extended scaling yields
-constexpr ext::extended kTenToThe18 = 1e18L;
+constexpr ext::extended kTenToThe18 = ext::from_int(1'000'000'000'000'000'000);
 
 DecimalDigits zero_digits() {
   return DecimalDigits{};
@@ -209,11 +210,11 @@ DecimalDigits generate_digits(double value, int precision, int decimals) {
   int exponent = estimate_exponent(magnitude);
   ext::extended x =
       ext::round_to_integer(scale_by_power_of_ten(ext::from_double(magnitude), kDigits - exponent));
-  if (x >= kTenToThe18) {
-    x = ext::round_to_integer(ext::div_quiet(x, 10));
+  if (ext::less_equal(kTenToThe18, x)) {
+    x = ext::round_to_integer(ext::div_quiet(x, kTen));
     ++exponent;
   }
-  assert(x < kTenToThe18);
+  assert(ext::less(x, kTenToThe18));
 
   DecimalDigits out;
   write_eighteen_digits(ext::to_uint64(x), out.digits);

@@ -92,7 +92,7 @@ constexpr std::array<ext::extended, 10> kLarge = to_extended(kPowersOfTenLarge);
 ext::extended scale_by_power_of_ten(ext::extended x, int n) {
   if (n == 0) return x;
   const unsigned m = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-  if (n < 0 && m >= 5120) return 0;
+  if (n < 0 && m >= 5120) return ext::from_int(0);
   assert(m < 5120);
 
   const auto apply = [n](ext::extended value, ext::extended factor) {

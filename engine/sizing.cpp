@@ -20,11 +20,11 @@ constexpr extended k0_8 = from_parts(0xCCCCCCCCCCCCCCCD, 0x3FFE);   // 0.8, effi
 constexpr extended k0_6 = from_parts(0x999999999999999A, 0x3FFE);   // 0.6, wire per √A
 
 // The integer constants are exact.
-constexpr extended k2 = 2;
-constexpr extended k4 = 4;
-constexpr extended k150 = 150;
-constexpr extended k1000 = 1000;
-constexpr extended k2500 = 2500;
+constexpr extended k2 = ext::from_int(2);
+constexpr extended k4 = ext::from_int(4);
+constexpr extended k150 = ext::from_int(150);
+constexpr extended k1000 = ext::from_int(1000);
+constexpr extended k2500 = ext::from_int(2500);
 
 extended x(double d) {
   return from_double(d);
