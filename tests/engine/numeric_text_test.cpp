@@ -127,7 +127,8 @@ TEST_F(ParseNumber, QuotesTheWholeTextWhenRejecting) {
 
 TEST_F(ParseNumber, LeavesNoFaultFlagStanding) {
   std::feclearexcept(FE_ALL_EXCEPT);
-  for (const char* text : {"1e400", "1e4933", std::string(6000, '9').c_str()}) {
+  for (const std::string& text :
+       {std::string("1e400"), std::string("1e4933"), std::string(6000, '9')}) {
     try {
       parse_number(text);
     } catch (const Exception&) {
