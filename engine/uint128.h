@@ -4,7 +4,8 @@
 // Where the compiler has `unsigned __int128` the product and the quotient use
 // it; everywhere else they are built from 32-bit pieces. Both forms are always
 // compiled (the portable one under `portable::`) so that a test can hold them
-// against each other on a machine that has the native one.
+// against each other on a machine that has the native one; defining
+// ZELOVIT_NO_INT128 makes the portable one the one in use.
 //   mul_64x64(2^63, 6)                    -> {3, 0}
 //   div_128_by_64({1, 0}, 3, remainder)   -> 0x5555555555555555, remainder 1
 //   shift_right_jam({0, 5}, 2)            -> {0, 1 | 1}   (a bit shifted out sticks)

@@ -145,6 +145,16 @@ TEST(SoftExtended, ComparesAsNumbers) {
 // ---------------------------------------------------------------------------
 // 128-bit arithmetic
 
+TEST(Uint128, MultipliesAndDividesTheExamples) {
+  EXPECT_EQ(wide::mul_64x64(kLead, 6), (uint128{3, 0}));
+  EXPECT_EQ(wide::portable::mul_64x64(kLead, 6), (uint128{3, 0}));
+  std::uint64_t remainder = 0;
+  EXPECT_EQ(wide::div_128_by_64({1, 0}, 3, remainder), 0x5555555555555555u);
+  EXPECT_EQ(remainder, 1u);
+  EXPECT_EQ(wide::portable::div_128_by_64({1, 0}, 3, remainder), 0x5555555555555555u);
+  EXPECT_EQ(remainder, 1u);
+}
+
 TEST(Uint128, ShiftsWithASticky) {
   EXPECT_EQ(wide::shift_right_jam({0, 5}, 2), (uint128{0, 1 | 1}));
   EXPECT_EQ(wide::shift_right_jam({0, 4}, 2), (uint128{0, 1}));
