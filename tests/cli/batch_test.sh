@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # zelovit-batch end to end: each case feeds lines and compares the whole output.
 set -u
-batch=$1
+batch=("$@")  # the program, after its emulator when cross-built
 failures=0
 tab=$'\t'
 
@@ -25,22 +25,22 @@ error${tab}Floating point division by zero.
 error${tab}'1.5' is not a valid floating point value.
 error${tab}A design needs 12 fields separated by TAB; this line has 2.
 error${tab}A design needs 12 fields separated by TAB; this line has 1." \
-  "$(printf '%s\n%s\n%s\n%s\n1\t2\n\n' "$worked" "$small" "$zeros" "${worked/0,2/1.5}" | "$batch" --separator=,)"
+  "$(printf '%s\n%s\n%s\n%s\n1\t2\n\n' "$worked" "$small" "$zeros" "${worked/0,2/1.5}" | "${batch[@]}" --separator=,)"
 
 expect "CRLF endings and a last line without newline" \
   "$worked_out
 $worked_out" \
-  "$(printf '%s\r\n%s' "$worked" "$worked" | "$batch" --separator=,)"
+  "$(printf '%s\r\n%s' "$worked" "$worked" | "${batch[@]}" --separator=,)"
 
 expect "the point as separator" \
   "adequate${tab}113.1${tab}0.35${tab}71${tab}53.3${tab}0.33${tab}41.0${tab}153${tab}3.14${tab}0.54${tab}0.85${tab}0.60${tab}0.42${tab}6${tab}2${tab}11" \
-  "$(printf '%s\n' "${worked//,/.}" | "$batch" --separator=.)"
+  "$(printf '%s\n' "${worked//,/.}" | "${batch[@]}" --separator=.)"
 
 expect "raw members, unwritten as -" \
   "adequate${tab}50000${tab}41${tab}53.3${tab}0.54${tab}3.14159265358${tab}113.09733552888001${tab}153.4${tab}71.01851851851852${tab}0.33409387222946546${tab}0.3468051239566791${tab}5.555555555555555${tab}2.314814814814815${tab}11.11111111111111${tab}0.848528137423857${tab}0.6${tab}0.4242640687119285
 EZeroDivide${tab}0${tab}0${tab}0${tab}0${tab}0${tab}0${tab}-1.6${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-
 EConvertError${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-${tab}-" \
-  "$(printf '%s\n%s\n%s\n' "$worked" "$zeros" "${worked/50/}" | "$batch" --separator=, --raw)"
+  "$(printf '%s\n%s\n%s\n' "$worked" "$zeros" "${worked/50/}" | "${batch[@]}" --separator=, --raw)"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -54,7 +54,7 @@ trap 'rm -rf "$tmp"' EXIT
   printf '%s' "${worked%%310*}"; head -c 3000000 /dev/zero | tr '\0' '7'; printf '%s\n' "${worked#*310}"
   printf '%s\n' "$worked"
 } >"$tmp/odd"
-"$batch" --separator=, "$tmp/odd" >"$tmp/odd.out"
+"${batch[@]}" --separator=, "$tmp/odd" >"$tmp/odd.out"
 expect "odd inputs: one answer per line" "5" "$(wc -l <"$tmp/odd.out")"
 expect "odd inputs: kinds" "error
 error
@@ -65,14 +65,14 @@ expect "a NUL byte is part of the quoted text" "1" "$(head -1 "$tmp/odd.out" | t
 expect "invalid UTF-8 is quoted as it came" "1" "$(sed -n 2p "$tmp/odd.out" | grep -c $'\xff\xfe')"
 expect "a 3 MB field is quoted whole" "3000000" "$(sed -n 4p "$tmp/odd.out" | tr -cd '7' | wc -c)"
 printf '%s\n' "$worked" >"$tmp/a"
-out=$("$batch" --separator=, "$tmp/a" "$tmp/missing" "$tmp/a" 2>"$tmp/err")
+out=$("${batch[@]}" --separator=, "$tmp/a" "$tmp/missing" "$tmp/a" 2>"$tmp/err")
 status=$?
 expect "an unreadable file is reported and the others are read" "$worked_out
 $worked_out" "$out"
 expect "exit status after an unreadable file" "1" "$status"
 grep -q "cannot read" "$tmp/err" || { echo "FAIL: no message for the unreadable file"; failures=$((failures + 1)); }
 
-"$batch" --bogus </dev/null >/dev/null 2>"$tmp/err"
+"${batch[@]}" --bogus </dev/null >/dev/null 2>"$tmp/err"
 expect "exit status for bad usage" "2" "$?"
 grep -q "^usage: zelovit-batch" "$tmp/err" || { echo "FAIL: no usage line"; failures=$((failures + 1)); }
 
