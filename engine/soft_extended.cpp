@@ -68,7 +68,8 @@ Unpacked normalized(extended a) {
 // The result of an operation with a NaN or an invalid encoding among its
 // operands (b may be the same as a for one operand): an invalid encoding gives
 // the default NaN, a signalling NaN is quieted and faults; of two NaNs the
-// quiet one wins over a signalling one, else the larger significand.
+// quiet one wins over a signalling one, else the larger significand, else the
+// positive one.
 extended propagate_nan(extended a, extended b, Faults& faults) {
   if (is_unsupported(a) || is_unsupported(b)) {
     faults |= kInvalidOp;

@@ -6,7 +6,8 @@
 //
 // The unit runs with every fault masked; its status word tells the faults that
 // it would have trapped on. Each operation runs --cases=N cases (10^7 unless
-// told; a long run: extended_differential_test --cases=1000000000).
+// told) from operands drawn with --seed=S (0 unless told); a long run:
+// extended_differential_test --cases=1000000000 --seed=$RANDOM.
 // The engine's checked layer (whichever path it was built with) is held
 // against the unit too, on a sample of the same cases.
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@ using engine::soft::Faults;
 namespace soft = engine::soft;
 
 std::uint64_t g_cases_per_operation = 10'000'000;
+std::uint64_t g_seed = 0;  // added to each operation's own seed
 
 // ---------------------------------------------------------------------------
 // The unit: each operation in one asm block that clears the status, computes
@@ -156,7 +158,7 @@ constexpr std::uint64_t kLead = soft::kLeadingBit;
 
 class Operands {
  public:
-  explicit Operands(std::uint64_t seed) : state_(seed) {}
+  explicit Operands(std::uint64_t seed) : state_(seed + (g_seed << 8)) {}
 
   // splitmix64: fast, and every seed gives a full-period stream.
   std::uint64_t bits() {
@@ -787,16 +789,18 @@ TEST(SoftExtendedAgainstUnit, Compares) {
 
 }  // namespace
 
-// --cases=N sets the cases per operation; every other argument is GoogleTest's.
+// --cases=N sets the cases per operation and --seed=S draws other operands;
+// every other argument is GoogleTest's.
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--cases=")) {
       g_cases_per_operation = std::strtoull(argv[i] + 8, nullptr, 10);
+    } else if (arg.starts_with("--seed=")) {
+      g_seed = std::strtoull(argv[i] + 7, nullptr, 10);
     } else {
-      std::fprintf(stderr, "unknown argument %s; --cases=N sets the cases per operation\n",
-                   argv[i]);
+      std::fprintf(stderr, "unknown argument %s; use --cases=N and --seed=S\n", argv[i]);
       return 2;
     }
   }
