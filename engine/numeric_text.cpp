@@ -84,7 +84,11 @@ bool is_digit(char c) {
 }
 
 // M ← M × 10 + digit, each operation rounded to extended; overflow leaves M infinite.
+// Once M is infinite it stays so whatever digits follow, so they are
+// only counted: arithmetic on infinities is slow on the x87 unit (a microcode
+// assist per operation), and a long field must still parse in linear time.
 void accumulate(ext::extended& m, char digit) {
+  if (!ext::is_finite(m)) return;
   m = ext::add_quiet(ext::mul_quiet(m, kTen), ext::from_int(digit - '0'));
 }
 
