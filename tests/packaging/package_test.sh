@@ -25,7 +25,8 @@ for f in usr/bin/zelovit usr/bin/zelovit-batch \
          usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml \
          usr/share/icons/hicolor/32x32/apps/example.zelovit.Zelovit.png \
          usr/share/icons/hicolor/scalable/apps/example.zelovit.Zelovit.svg \
-         usr/share/man/man1/zelovit.1 usr/share/man/man1/zelovit-batch.1; do
+         usr/share/man/man1/zelovit.1 usr/share/man/man1/zelovit-batch.1 \
+         usr/share/doc/zelovit/copyright; do
   [[ -e "$root/$f" ]] || fail "missing $f"
 done
 
