@@ -83,6 +83,17 @@ TEST_F(MainWindowTest, AnErrorFromAHandlerReachesTheBoxAndTheProgramGoesOn) {
   EXPECT_TRUE(window()->isVisible());
 }
 
+TEST_F(MainWindowTest, AQuotedTextReachesTheBoxWholeEvenPastANul) {
+  const std::string typed(
+      "0\0"
+      "7",
+      3);
+  platform::runCommand([&] { throw engine::EConvertError(typed); });
+  ASSERT_EQ(boxes.size(), 1u);
+  const std::string shown = "'" + typed + "' is not a valid floating point value.";
+  EXPECT_EQ(boxes[0].text, QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
+}
+
 TEST_F(MainWindowTest, AfterTheBoxTheFocusIsWhereItWas) {
   typeInto(7, QStringLiteral("20"));
   platform::runCommand([] { throw engine::EOverflow(); });

@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/errors.h"
+
 namespace platform {
 
 // Receives caption and text instead of a real box; an empty function restores the box.
@@ -34,6 +36,8 @@ template <typename Handler>
 void runCommand(Handler&& handler) noexcept {
   try {
     handler();
+  } catch (const engine::Exception& error) {
+    showErrorBox(error.message());  // whole, even past a NUL character in a quoted text
   } catch (const std::exception& error) {
     showErrorBox(error.what());
   } catch (...) {
