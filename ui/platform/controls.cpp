@@ -1,8 +1,14 @@
 #include "ui/platform/controls.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QToolTip>
@@ -175,6 +181,97 @@ void Edit::focusOutEvent(QFocusEvent* event) {
   const Qt::FocusReason reason = event->reason();
   if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) entered_ = false;
   QLineEdit::focusOutEvent(event);
+}
+
+namespace {
+
+// Edits touching more characters than this skip the undo history.
+constexpr qsizetype kLargeEdit = 4096;
+
+// The clipboard's text exactly as the line edit itself would take it in:
+// line breaks and control characters included.
+QString clipboardText(QClipboard::Mode mode) {
+  return QGuiApplication::clipboard()->text(mode);
+}
+
+}  // namespace
+
+void Edit::replaceSelection(const QString& inserted) {
+  if (isReadOnly()) return;
+  const qsizetype removed = selectedText().size();
+  if (removed + inserted.size() <= kLargeEdit) {
+    insert(inserted);
+    return;
+  }
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  QString text = this->text();
+  text.replace(start, removed, inserted);
+  setText(text);  // starts a fresh undo history
+  setCursorPosition(start + static_cast<int>(inserted.size()));
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+  const qsizetype selected = selectedText().size();
+  if (event->matches(QKeySequence::Paste)) {
+    replaceSelection(clipboardText(QClipboard::Clipboard));
+  } else if (selected <= kLargeEdit) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  } else if (event->matches(QKeySequence::Cut)) {
+    QGuiApplication::clipboard()->setText(selectedText());
+    replaceSelection(QString());
+  } else if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+    replaceSelection(QString());
+  } else if (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    replaceSelection(event->text());  // typing over a large selection
+  } else {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+void Edit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  // The menu's own Paste, Cut and Delete go through replaceSelection too.
+  for (QAction* action : menu->actions()) {
+    const QString name = action->objectName();
+    if (name == QLatin1String("edit-paste") || name == QLatin1String("edit-cut") ||
+        name == QLatin1String("edit-delete")) {
+      action->disconnect();
+      connect(action, &QAction::triggered, this, [this, name] {
+        if (name == QLatin1String("edit-cut"))
+          QGuiApplication::clipboard()->setText(selectedText());
+        replaceSelection(name == QLatin1String("edit-paste") ? clipboardText(QClipboard::Clipboard)
+                                                             : QString());
+      });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* event) {
+  // The middle button pastes the primary selection on X11.
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() &&
+      !isReadOnly()) {
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    replaceSelection(clipboardText(QClipboard::Selection));
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void Edit::dropEvent(QDropEvent* event) {
+  if (event->mimeData()->hasText() && event->mimeData()->text().size() > kLargeEdit) {
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    replaceSelection(event->mimeData()->text());
+    event->acceptProposedAction();
+    return;
+  }
+  QLineEdit::dropEvent(event);
 }
 
 // ---------------------------------------------------------------------------

@@ -106,10 +106,20 @@ class Edit : public QLineEdit {
  public:
   explicit Edit(QWidget* parent);
 
+  // Replaces the selection (or inserts at the cursor) with `inserted`. Large
+  // edits bypass the undo history: the line edit records one undo step per
+  // character and never gives that memory back, so pasting or typing over a
+  // megabyte would keep tens of megabytes for the rest of the session.
+  void replaceSelection(const QString& inserted);
+
  protected:
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // True from the moment the field is entered until the focus moves to
