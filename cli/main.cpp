@@ -40,18 +40,6 @@ constexpr std::string_view kVersion = "zelovit-batch 1.0.0.2\n";
 constexpr std::size_t kFieldCount = 12;
 constexpr std::size_t kFlushAt = 1 << 16;
 
-// The sixteen results in the order of the record.
-constexpr std::array<double engine::DesignResults::*, 16> kRawMembers = {
-    &engine::DesignResults::f_hz,         &engine::DesignResults::p_load,
-    &engine::DesignResults::p_used,       &engine::DesignResults::s_core,
-    &engine::DesignResults::s_window,     &engine::DesignResults::p_overall,
-    &engine::DesignResults::u_primary,    &engine::DesignResults::w_primary,
-    &engine::DesignResults::i_primary,    &engine::DesignResults::d_primary,
-    &engine::DesignResults::w_secondary1, &engine::DesignResults::w_secondary2,
-    &engine::DesignResults::w_secondary3, &engine::DesignResults::d_secondary1,
-    &engine::DesignResults::d_secondary2, &engine::DesignResults::d_secondary3,
-};
-
 class Output {
  public:
   ~Output() { flush(); }
@@ -144,14 +132,15 @@ class Batch {
   void raw_design(const std::array<std::string_view, kFieldCount>& fields, std::string& text) {
     engine::DesignInputs inputs;
     engine::DesignResults results;
-    for (auto member : kRawMembers) results.*member = std::numeric_limits<double>::quiet_NaN();
+    for (auto member : engine::kResultMembers)
+      results.*member = std::numeric_limits<double>::quiet_NaN();
     try {
       const auto outcome = engine::calculate_design(fields, inputs, results);
       text += outcome.verdict == engine::CoreVerdict::adequate ? "adequate" : "too_small";
     } catch (const engine::Exception& error) {
       text += kind_name(error);
     }
-    for (auto member : kRawMembers) {
+    for (auto member : engine::kResultMembers) {
       text += '\t';
       const double value = results.*member;
       if (std::isnan(value))

@@ -23,6 +23,16 @@ inline constexpr std::array<double DesignInputs::*, 12> kInputFields = {
     &DesignInputs::i_load2,      &DesignInputs::i_load3,     &DesignInputs::f_khz,
 };
 
+// The sixteen results in the record's order, f_hz … d_secondary3.
+inline constexpr std::array<double DesignResults::*, 16> kResultMembers = {
+    &DesignResults::f_hz,         &DesignResults::p_load,       &DesignResults::p_used,
+    &DesignResults::s_core,       &DesignResults::s_window,     &DesignResults::p_overall,
+    &DesignResults::u_primary,    &DesignResults::w_primary,    &DesignResults::i_primary,
+    &DesignResults::d_primary,    &DesignResults::w_secondary1, &DesignResults::w_secondary2,
+    &DesignResults::w_secondary3, &DesignResults::d_secondary1, &DesignResults::d_secondary2,
+    &DesignResults::d_secondary3,
+};
+
 // A result slot: the member it shows, with its significant digits and decimals.
 struct ResultSlot {
   double DesignResults::*member;

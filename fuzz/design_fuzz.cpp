@@ -13,21 +13,6 @@
 #include "fuzz_support.h"
 #include "mpfr_model.h"
 
-namespace {
-
-constexpr std::array<double engine::DesignResults::*, 16> kMembers = {
-    &engine::DesignResults::f_hz,         &engine::DesignResults::p_load,
-    &engine::DesignResults::p_used,       &engine::DesignResults::s_core,
-    &engine::DesignResults::s_window,     &engine::DesignResults::p_overall,
-    &engine::DesignResults::u_primary,    &engine::DesignResults::w_primary,
-    &engine::DesignResults::i_primary,    &engine::DesignResults::d_primary,
-    &engine::DesignResults::w_secondary1, &engine::DesignResults::w_secondary2,
-    &engine::DesignResults::w_secondary3, &engine::DesignResults::d_secondary1,
-    &engine::DesignResults::d_secondary2, &engine::DesignResults::d_secondary3,
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   engine::set_decimal_separator((data[0] & 1) ? ',' : '.');
@@ -41,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   engine::DesignInputs inputs;
   engine::DesignResults results;
-  for (auto m : kMembers) results.*m = std::numeric_limits<double>::quiet_NaN();
+  for (auto m : engine::kResultMembers) results.*m = std::numeric_limits<double>::quiet_NaN();
   bool parsed = false;
   const char* outcome = "?";
   std::feclearexcept(FE_ALL_EXCEPT);
@@ -74,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const model::DesignRun expected = model::run_design(values);
   fuzz::expect(std::string(outcome) == model::name(expected.outcome),
                std::string("outcome ") + outcome + ", model " + model::name(expected.outcome));
-  for (std::size_t i = 0; i < kMembers.size(); ++i) {
-    const double actual = results.*kMembers[i];
+  for (std::size_t i = 0; i < engine::kResultMembers.size(); ++i) {
+    const double actual = results.*engine::kResultMembers[i];
     fuzz::expect(std::isnan(actual) != expected.written[i], "member written differs");
     if (expected.written[i])
       fuzz::expect(std::memcmp(&actual, &expected.results[i], sizeof actual) == 0,

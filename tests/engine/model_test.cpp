@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "engine/design_text.h"
 #include "engine/errors.h"
 #include "engine/numeric_text.h"
 #include "engine/sizing.h"
@@ -18,19 +19,10 @@ namespace {
 
 using namespace engine;
 
-constexpr std::array<double DesignResults::*, 16> kMembers = {
-    &DesignResults::f_hz,         &DesignResults::p_load,       &DesignResults::p_used,
-    &DesignResults::s_core,       &DesignResults::s_window,     &DesignResults::p_overall,
-    &DesignResults::u_primary,    &DesignResults::w_primary,    &DesignResults::i_primary,
-    &DesignResults::d_primary,    &DesignResults::w_secondary1, &DesignResults::w_secondary2,
-    &DesignResults::w_secondary3, &DesignResults::d_secondary1, &DesignResults::d_secondary2,
-    &DesignResults::d_secondary3,
-};
-
 model::DesignRun run_engine(const std::array<double, 12>& v) {
   DesignInputs in{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
   DesignResults out;
-  for (auto m : kMembers) out.*m = std::numeric_limits<double>::quiet_NaN();
+  for (auto m : kResultMembers) out.*m = std::numeric_limits<double>::quiet_NaN();
   model::DesignRun run;
   try {
     run.outcome = assess_core(in, out) == CoreVerdict::adequate ? model::Outcome::adequate
@@ -43,8 +35,8 @@ model::DesignRun run_engine(const std::array<double, 12>& v) {
   } catch (const EOverflow&) {
     run.outcome = model::Outcome::overflow;
   }
-  for (std::size_t i = 0; i < kMembers.size(); ++i) {
-    run.results[i] = out.*kMembers[i];
+  for (std::size_t i = 0; i < kResultMembers.size(); ++i) {
+    run.results[i] = out.*kResultMembers[i];
     run.written[i] = !std::isnan(run.results[i]);
   }
   return run;

@@ -6,22 +6,13 @@
 #include <limits>
 #include <string>
 
+#include "engine/design_text.h"
 #include "engine/errors.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace engine;
-
-// The sixteen members in record order.
-constexpr std::array<double DesignResults::*, 16> kMembers = {
-    &DesignResults::f_hz,         &DesignResults::p_load,       &DesignResults::p_used,
-    &DesignResults::s_core,       &DesignResults::s_window,     &DesignResults::p_overall,
-    &DesignResults::u_primary,    &DesignResults::w_primary,    &DesignResults::i_primary,
-    &DesignResults::d_primary,    &DesignResults::w_secondary1, &DesignResults::w_secondary2,
-    &DesignResults::w_secondary3, &DesignResults::d_secondary1, &DesignResults::d_secondary2,
-    &DesignResults::d_secondary3,
-};
 
 struct Case {
   const char* name;
@@ -124,11 +115,11 @@ TEST(Sizing, WritesExactlyTheMembersBeforeTheFirstFault) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     DesignResults out;
-    for (auto m : kMembers) out.*m = std::numeric_limits<double>::quiet_NaN();
+    for (auto m : kResultMembers) out.*m = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(run(make_inputs(c.inputs), out), c.outcome);
-    for (std::size_t i = 0; i < kMembers.size(); ++i) {
+    for (std::size_t i = 0; i < kResultMembers.size(); ++i) {
       SCOPED_TRACE("member " + std::to_string(i));
-      const double actual = out.*kMembers[i];
+      const double actual = out.*kResultMembers[i];
       if (std::string(c.results[i]) == "-") {
         EXPECT_TRUE(std::isnan(actual)) << "written: " << engine_test::shortest(actual);
       } else {
