@@ -106,6 +106,30 @@ class Batch {
     out_.line_done();
   }
 
+  // Reads a whole stream, line by line; a last line without newline counts.
+  void stream(std::FILE* file) {
+    std::vector<char> buffer(1 << 20);
+    std::string pending;
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+      std::string_view chunk(buffer.data(), got);
+      std::size_t newline;
+      while ((newline = chunk.find('\n')) != std::string_view::npos) {
+        if (pending.empty()) {
+          design(chunk.substr(0, newline));
+        } else {
+          pending.append(chunk.substr(0, newline));
+          design(pending);
+          pending.clear();
+        }
+        chunk.remove_prefix(newline + 1);
+      }
+      pending.append(chunk);
+    }
+    if (!pending.empty()) design(pending);
+    out_.flush();
+  }
+
  private:
   void shown_design(const std::array<std::string_view, kFieldCount>& fields, std::string& text) {
     engine::DesignInputs inputs;
@@ -152,31 +176,6 @@ class Batch {
 
   bool raw_;
   Output out_;
-
- public:
-  // Reads a whole stream, line by line; a last line without newline counts.
-  void stream(std::FILE* file) {
-    std::vector<char> buffer(1 << 20);
-    std::string pending;
-    std::size_t got;
-    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
-      std::string_view chunk(buffer.data(), got);
-      std::size_t newline;
-      while ((newline = chunk.find('\n')) != std::string_view::npos) {
-        if (pending.empty()) {
-          design(chunk.substr(0, newline));
-        } else {
-          pending.append(chunk.substr(0, newline));
-          design(pending);
-          pending.clear();
-        }
-        chunk.remove_prefix(newline + 1);
-      }
-      pending.append(chunk);
-    }
-    if (!pending.empty()) design(pending);
-    out_.flush();
-  }
 };
 
 }  // namespace
