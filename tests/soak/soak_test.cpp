@@ -80,10 +80,6 @@ constexpr char16_t kEr = u'р';  // "Рассчитать!"
 constexpr char16_t kO = u'о';   // "О программе"
 constexpr char16_t kEn = u'н';  // "Назад"
 
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 std::uint64_t soakSeed() {
   const char* text = std::getenv("ZELOVIT_SOAK_SEED");
   if (text == nullptr || *text == '\0') return kDefaultSeed;

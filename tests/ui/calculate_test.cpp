@@ -13,10 +13,6 @@
 
 namespace {
 
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 using Fields = std::array<const char*, 12>;
 using SlotTexts = std::array<const char*, 15>;
 

@@ -47,6 +47,16 @@ class MainWindowTest : public ::testing::Test {
   std::vector<RecordedBox> boxes;
 };
 
+// A QString from a UTF-8 literal (the window's texts are Russian).
+inline QString u(const char* utf8) {
+  return QString::fromUtf8(utf8);
+}
+
+// Keys of Cyrillic letters carry the upper-case letter's code.
+inline constexpr Qt::Key kEr = Qt::Key(0x0420);  // Р
+inline constexpr Qt::Key kVe = Qt::Key(0x0412);  // В
+inline constexpr Qt::Key kO = Qt::Key(0x041E);   // О
+
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';

@@ -18,10 +18,6 @@
 
 namespace {
 
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 const QColor kSilver(192, 192, 192);
 const QColor kYellow(255, 255, 0);
 const QColor kAqua(0, 255, 255);

@@ -18,18 +18,7 @@
 #include "ui/platform/error_box.h"
 #include "ui/platform/form.h"
 
-namespace {
-
-// Keys of Cyrillic letters carry the upper-case letter's code.
-const Qt::Key kEr = Qt::Key(0x0420);  // Р
-const Qt::Key kVe = Qt::Key(0x0412);  // В
-const Qt::Key kO = Qt::Key(0x041E);   // О
-
-QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(DesktopCentre, HalvesTheFreeSpaceFromTheScreenOriginAndNeverGoesNegative) {
   struct Row {
