@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # zelovit-batch over a file of 1,000,000 designs: designs per second.
 # usage: bench/batch_throughput.sh [build dir]
+[[ ${1:-} == --help ]] && { sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0; }
 set -euo pipefail
 build=${1:-build/release}
 file=$(mktemp)

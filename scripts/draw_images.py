@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's raster images into resources/ (and the icon's scalable twin).
 
-    scripts/draw_images.py            # rewrites resources/menu_*.png, icon32.png, icon.svg
+usage: scripts/draw_images.py [OUT_DIR]   # rewrites resources/menu_*.png, icon32.png, icon.svg
 
 Standard library only, so the pixels are the same on every machine. The build does not run
 this script; the images it writes are committed next to the sources.
@@ -324,6 +324,9 @@ def icon_svg():
 
 
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] in ("-h", "--help"):
+        print(__doc__.strip())
+        return
     out_dir = sys.argv[1] if len(sys.argv) > 1 else RESOURCES
     for name, art in SYMBOLS.items():
         write_rgb_png(os.path.join(out_dir, name), menu_image(art))
