@@ -30,6 +30,25 @@ for f in usr/bin/zelovit usr/bin/zelovit-batch \
   [[ -e "$root/$f" ]] || fail "missing $f"
 done
 
+# The copyright file is in Debian's machine-readable format, one paragraph for every file, and
+# gives back LICENSE: the Copyright field is its notice, the License field, once the field's
+# indentation and " ." lines are undone, its text.
+copyright="$root/usr/share/doc/zelovit/copyright"
+[[ "$(head -n1 "$copyright")" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] \
+  || fail "copyright: Format line"
+grep -qx 'Files: \*' "$copyright" || fail "copyright: no Files: * paragraph"
+# A continuation line is a blank and text, or " ." for an empty line; anything else is marked.
+licence_text=$(sed -n '/^License: /,$p' "$copyright" | tail -n +2 |
+               sed '/^ \.$/{s/.*//;b}; /^ ./!s/^/(not a continuation line) /; s/^ //')
+holder=$(sed -n 's/^Copyright: //p' "$copyright")
+diff "$(dirname "$0")/../../LICENSE" <(printf 'Copyright (c) %s\n\n%s\n' "$holder" "$licence_text") \
+  || fail "copyright: differs from LICENSE"
+licence=$(sed -n 's/^License: //p' "$copyright")
+metainfo_licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' \
+  "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml")
+[[ "$licence" == Zlib && "$metainfo_licence" == Zlib ]] \
+  || fail "licence: copyright says '$licence', metainfo '$metainfo_licence', expected Zlib"
+
 desktop-file-validate "$root/usr/share/applications/example.zelovit.Zelovit.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml"
 grep -q "release version=\"$version\"" "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml" \
