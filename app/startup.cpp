@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
-#include "engine/numeric_text.h"
 #include "ui/about_window/about_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/application.h"
@@ -21,30 +21,27 @@ void reportStartupFailure(const char* message) {
   platform::showErrorBox(message);
 }
 
+// The window `make` returns, or null when it could not be made (reported).
 template <typename Window>
-bool create(Window*& reference, const std::function<Window*()>& make) {
+std::unique_ptr<Window> create(const std::function<Window*()>& make) {
   try {
-    reference = make();
-    return reference != nullptr;
+    return std::unique_ptr<Window>(make());
   } catch (const std::exception& error) {
-    reference = nullptr;
     reportStartupFailure(error.what());
   } catch (...) {
-    reference = nullptr;
     reportStartupFailure("");
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
 
 WindowMakers standardWindows() {
-  return {[] { return new TForm1; }, [] { return new TForm2; }};
+  return {[] { return new MainWindow; }, [] { return new AboutWindow; }};
 }
 
 void setUpApplication() {
   platform::setUpApplication();
-  engine::reread_decimal_separator();
   const QString title = QString::fromUtf8(kTitle);
   // The help file is named by the bare title; the program ships none.
   qApp->setProperty("helpFile", title);
@@ -55,24 +52,30 @@ void setUpApplication() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelovit/icon32.png")));
 }
 
+void connectWindows(MainWindow& mainWindow, AboutWindow& aboutWindow) {
+  QObject::connect(&mainWindow, &MainWindow::aboutRequested, &aboutWindow, [&] {
+    mainWindow.setVisible(false);
+    aboutWindow.setVisible(true);
+  });
+  QObject::connect(&aboutWindow, &AboutWindow::backRequested, &mainWindow, [&] {
+    mainWindow.setVisible(true);
+    aboutWindow.setVisible(false);
+  });
+}
+
 int run(const WindowMakers& makers) {
   setUpApplication();
-  if (!create(Form1, makers.mainWindow)) return 1;
-  Form1->show();
+  std::unique_ptr<MainWindow> mainWindow = create(makers.mainWindow);
+  if (!mainWindow) return 1;
+  mainWindow->show();
   // The program's first window comes up active, as the desktop does for a
   // program just started; window managers may still decide otherwise.
-  Form1->activateWindow();
-  if (!create(Form2, makers.aboutWindow)) {
-    delete Form1;
-    Form1 = nullptr;
-    return 1;
-  }
+  mainWindow->activateWindow();
+  std::unique_ptr<AboutWindow> aboutWindow = create(makers.aboutWindow);
+  if (!aboutWindow) return 1;
+  connectWindows(*mainWindow, *aboutWindow);
   const int exitCode = QApplication::exec();
-  // Last created, first destroyed.
-  delete Form2;
-  Form2 = nullptr;
-  delete Form1;
-  Form1 = nullptr;
+  aboutWindow.reset();  // last created, first destroyed
   return exitCode;
 }
 

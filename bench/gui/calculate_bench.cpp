@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 #include "app/startup.h"
@@ -22,26 +23,43 @@ constexpr Fields kWorkedExample = {"0,2", "12", "5", "24", "310", "32",
 constexpr Fields kBigCurrent = {"0,2", "5",  "5",   "24", "310", "100",
                                 "60",  "30", "500", "1",  "0,5", "50"};
 
-void fill(TForm1& window, const Fields& fields) {
-  for (int i = 0; i < 12; ++i) window.E[i]->setText(QString::fromLatin1(fields[i]));
+// The window's controls by their design names.
+template <typename T>
+T* control(const MainWindow& window, const QString& name) {
+  T* found = window.findChild<T*>(name);
+  if (found == nullptr) {
+    std::fprintf(stderr, "gui_calculate_bench: no control %s\n", qPrintable(name));
+    std::exit(1);
+  }
+  return found;
+}
+
+void fill(const std::array<platform::Edit*, 12>& fields, const Fields& texts) {
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(QString::fromLatin1(texts[i]));
 }
 
 void calculate(benchmark::State& state, bool repaint) {
   app::setUpApplication();
   engine::set_decimal_separator(',');
-  TForm1 window;
+  MainWindow window;
   window.show();
   QCoreApplication::processEvents();
+  std::array<platform::Edit*, 12> fields{};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    fields[i] = control<platform::Edit>(window, QStringLiteral("E%1").arg(i + 1));
+  }
+  QAction* calculateItem = control<QAction>(window, QStringLiteral("N1"));
   bool worked = false;
   for (auto _ : state) {
     state.PauseTiming();
     worked = !worked;
-    fill(window, worked ? kWorkedExample : kBigCurrent);
+    fill(fields, worked ? kWorkedExample : kBigCurrent);
     state.ResumeTiming();
-    window.N1->trigger();
+    calculateItem->trigger();
     if (repaint) window.repaint();
   }
-  if (!window.StaticText1->isVisible() || window.L20->caption().isEmpty()) {
+  if (!control<platform::StaticText>(window, QStringLiteral("StaticText1"))->isVisible() ||
+      control<platform::Label>(window, QStringLiteral("L20"))->caption().isEmpty()) {
     state.SkipWithError("the command did not show its results");
   }
 }

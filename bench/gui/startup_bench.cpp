@@ -56,12 +56,13 @@ int child(const char* kind, char** argv) {
   if (std::strcmp(kind, "zelovit") == 0) {
     // Start-up as the program does it, up to the main window's first showing.
     app::setUpApplication();
-    Form1 = new TForm1;
-    Form1->winId();
-    Form1->windowHandle()->installEventFilter(&watcher);
-    Form1->show();
-    Form2 = new TForm2;
-    shown = Form1;
+    auto* mainWindow = new MainWindow;
+    mainWindow->winId();
+    mainWindow->windowHandle()->installEventFilter(&watcher);
+    mainWindow->show();
+    auto* aboutWindow = new AboutWindow;
+    app::connectWindows(*mainWindow, *aboutWindow);
+    shown = mainWindow;
   } else {
     auto* bare = new QMainWindow;
     bare->setFixedSize(697, 475);

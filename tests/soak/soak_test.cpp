@@ -41,6 +41,8 @@
 #include "tests/soak/user_texts.h"
 #include "tests/ui/gui_test.h"
 #include "ui/about_window/about_window.h"
+#include "ui/main_window/main_window.h"
+#include "ui/platform/clock_text.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/menu_bar.h"
 
@@ -75,11 +77,6 @@ constexpr std::size_t kRecentSteps = 12;
 // How many error boxes with a wrong text are reported in full.
 constexpr int kWrongBoxesListed = 3;
 
-// Keys of Cyrillic letters carry the upper-case letter's code.
-constexpr char16_t kEr = u'р';  // "Рассчитать!"
-constexpr char16_t kO = u'о';   // "О программе"
-constexpr char16_t kEn = u'н';  // "Назад"
-
 std::uint64_t soakSeed() {
   const char* text = std::getenv("ZELOVIT_SOAK_SEED");
   if (text == nullptr || *text == '\0') return kDefaultSeed;
@@ -109,6 +106,11 @@ std::string shown(const QString& text) {
   std::string out = "'" + head.toStdString() + "'";
   if (text.size() > kShown) out += "… (" + std::to_string(text.size()) + " characters)";
   return out;
+}
+
+// A field's design name in a log line: "E1" … "E12".
+std::string fieldName(int number) {
+  return QStringLiteral("E%1").arg(number).toStdString();
 }
 
 // ---------------------------------------------------------------------------
@@ -165,22 +167,6 @@ Outcome expectedOutcome(const std::array<QString, 12>& fields) {
   return outcome;
 }
 
-// The results block: the three banners and the fifteen slots.
-struct Screen {
-  bool green = false, red2 = false, red3 = false;
-  std::array<bool, 15> slotShown{};
-  std::array<QString, 15> captions;
-  bool operator==(const Screen&) const = default;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-  *out << "green " << screen.green << " red " << screen.red2 << screen.red3 << " slots";
-  for (std::size_t i = 0; i < 15; ++i) {
-    *out << ' ' << (screen.slotShown[i] ? "" : "(hidden)") << '"'
-         << screen.captions[i].toStdString() << '"';
-  }
-}
-
 // What the window shows after the command, from what it showed before.
 Screen afterCalculate(Screen screen, const Outcome& outcome) {
   switch (outcome.stop) {
@@ -224,10 +210,11 @@ struct Command {
   QWidget* window;
   platform::MenuBar* bar;
   QAction* item;
-  char16_t letter;
+  Qt::Key key;         // the first letter of its caption
+  const char* letter;  // as that key types it, lower case
 };
 
-class SoakTest : public MainWindowTest {
+class Soak : public GuiTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -251,19 +238,18 @@ class SoakTest : public MainWindowTest {
   long settledResidentKb();
 
  private:
-  void typeField(int field, const UserText& text);
+  void typeField(int number, const UserText& text);
   void typeDesign(const Design& design);
   void pasteHuge();
   void calculate();
-  void about();
-  void back();
+  void chooseAbout();
+  void chooseBack();
   void letTheClockTick();
 
-  void enterField(platform::Edit* field);
+  void enterField(platform::Edit* edit);
   void typeKeys(QWidget* target, const QString& text);
   void paste(QWidget* target, const QString& text);
   std::string run(const Command& command);
-  Screen screenNow() const;
   void log(const std::string& line);
 
   soak::Random random_{seed_};
@@ -283,33 +269,33 @@ class SoakTest : public MainWindowTest {
   std::deque<std::string> recent_;
 };
 
-void SoakTest::SetUp() {
-  MainWindowTest::SetUp();
+void Soak::SetUp() {
+  GuiTest::SetUp();
   if (HasFatalFailure()) return;
   engine::set_decimal_separator(',');
   fields_.fill(QStringLiteral("0"));
-  QObject::connect(Form2->Timer1, &QTimer::timeout, Form2, [this] { ++ticks; });
+  QObject::connect(about().ticker(), &QTimer::timeout, aboutWindow(), [this] { ++ticks; });
   for (int i = 0; i < kHugeTexts; ++i) hugeAt_.push_back(random_.below(kSteps));
   std::sort(hugeAt_.begin(), hugeAt_.end());
 }
 
-void SoakTest::TearDown() {
+void Soak::TearDown() {
   engine::reread_decimal_separator();
-  MainWindowTest::TearDown();
+  GuiTest::TearDown();
 }
 
-void SoakTest::log(const std::string& line) {
+void Soak::log(const std::string& line) {
   recent_.push_back("step " + std::to_string(index_) + ": " + line);
   if (recent_.size() > kRecentSteps) recent_.pop_front();
 }
 
-void SoakTest::step(int index) {
+void Soak::step(int index) {
   expectedBox_.reset();
   lastOutcome_.reset();
   index_ = index;
   if (aboutShown_) {
     if (random_.chance(60)) {
-      back();
+      chooseBack();
     } else {
       letTheClockTick();
     }
@@ -328,7 +314,7 @@ void SoakTest::step(int index) {
   } else if (roll < 78) {
     calculate();
   } else if (roll < 82) {
-    about();
+    chooseAbout();
   } else {
     letTheClockTick();
   }
@@ -337,15 +323,15 @@ void SoakTest::step(int index) {
 // ---------------------------------------------------------------------------
 // The user's actions.
 
-void SoakTest::enterField(platform::Edit* field) {
+void Soak::enterField(platform::Edit* edit) {
   if (random_.chance(50)) {
     // Clicked, then its whole text selected with Ctrl+A.
-    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
   } else {
     // Reached by Tab, which selects the whole text.
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
   }
 }
 
@@ -358,7 +344,7 @@ bool typeable(const QString& text) {
   return true;
 }
 
-void SoakTest::typeKeys(QWidget* target, const QString& text) {
+void Soak::typeKeys(QWidget* target, const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c.unicode() < 0x80) {
@@ -372,15 +358,15 @@ void SoakTest::typeKeys(QWidget* target, const QString& text) {
   }
 }
 
-void SoakTest::paste(QWidget* target, const QString& text) {
+void Soak::paste(QWidget* target, const QString& text) {
   QGuiApplication::clipboard()->setText(text);
   QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
   // The clipboard is not left holding a megabyte.
   QGuiApplication::clipboard()->clear();
 }
 
-void SoakTest::typeField(int field, const UserText& text) {
-  platform::Edit* edit = window()->E[field - 1];
+void Soak::typeField(int number, const UserText& text) {
+  platform::Edit* edit = field(number);
   enterField(edit);
   const char* how = "keys";
   if (text.text.isEmpty()) {
@@ -391,15 +377,15 @@ void SoakTest::typeField(int field, const UserText& text) {
     paste(edit, text.text);
     how = "pasted";
   }
-  fields_[field - 1] = text.text;
+  fields_[number - 1] = text.text;
   ++steps[std::string("type ") + soak::kindName(text.kind)];
-  log("E" + std::to_string(field) + " <- " + shown(text.text) + " (" + soak::kindName(text.kind) +
-      ", " + how + ")");
+  log(fieldName(number) + " <- " + shown(text.text) + " (" + soak::kindName(text.kind) + ", " +
+      how + ")");
 }
 
-void SoakTest::typeDesign(const Design& design) {
+void Soak::typeDesign(const Design& design) {
   for (std::size_t i = 0; i < 12; ++i) {
-    platform::Edit* edit = window()->E[i];
+    platform::Edit* edit = field(static_cast<int>(i) + 1);
     enterField(edit);
     typeKeys(edit, u(design.fields[i]));
     fields_[i] = u(design.fields[i]);
@@ -408,9 +394,9 @@ void SoakTest::typeDesign(const Design& design) {
   log(std::string("E1 … E12 <- ") + design.name);
 }
 
-void SoakTest::pasteHuge() {
-  const int field = 1 + random_.below(12);
-  platform::Edit* edit = window()->E[field - 1];
+void Soak::pasteHuge() {
+  const int number = 1 + random_.below(12);
+  platform::Edit* edit = field(number);
   const UserText text = texts_.huge();
   // Pasted whole, then a few digits typed at its end.
   const QString typed = QString::number(random_.below(1000));
@@ -418,16 +404,16 @@ void SoakTest::pasteHuge() {
   enterField(edit);
   paste(edit, text.text);
   typeKeys(edit, typed);
-  fields_[field - 1] = text.text + typed;
+  fields_[number - 1] = text.text + typed;
   ++steps["paste a huge text"];
-  const std::string line = "E" + std::to_string(field) + " <- " + shown(fields_[field - 1]) +
+  const std::string line = fieldName(number) + " <- " + shown(fields_[number - 1]) +
                            " (huge, pasted); resident " + std::to_string(rssBefore) + " -> " +
                            std::to_string(residentKb()) + " KiB";
   hugeTexts.push_back("step " + std::to_string(index_) + ": " + line);
   log(line);
 }
 
-std::string SoakTest::run(const Command& command) {
+std::string Soak::run(const Command& command) {
   QWidget* focus = QApplication::focusWidget();
   const bool keysReach =
       command.window->isActiveWindow() && focus != nullptr && focus->window() == command.window;
@@ -453,16 +439,14 @@ std::string SoakTest::run(const Command& command) {
   }
   // Alt alone or F10 makes the bar active, then the first letter of the caption.
   QTest::keyClick(focus, alt ? Qt::Key_Alt : Qt::Key_F10);
-  const QChar letter(command.letter);
-  QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(letter.toUpper().unicode()), QString(letter),
-                      Qt::NoModifier);
+  clickKey(focus, command.key, u(command.letter));
   return alt ? "Alt, letter" : "F10, letter";
 }
 
-void SoakTest::calculate() {
+void Soak::calculate() {
   const Outcome outcome = expectedOutcome(fields_);
   inputsBefore_ = window()->designInputs();
-  const std::string way = run({window(), window()->MainMenu1, window()->N1, kEr});
+  const std::string way = run({window(), menuBar(), action("N1"), kEr, "р"});
   screen_ = afterCalculate(screen_, outcome);
   if (outcome.stop != Stop::none) {
     expectedBox_ = QString::fromUtf8(engine::error_box_text(outcome.message));
@@ -480,15 +464,15 @@ void SoakTest::calculate() {
   lastOutcome_ = outcome;
 }
 
-void SoakTest::about() {
-  const std::string way = run({window(), window()->MainMenu1, window()->N3, kO});
+void Soak::chooseAbout() {
+  const std::string way = run({window(), menuBar(), action("N3"), kO, "о"});
   aboutShown_ = true;
   ++steps["about by " + way];
   log("About (" + way + ")");
 }
 
-void SoakTest::back() {
-  const std::string way = run({Form2, Form2->MainMenu1, Form2->N1, kEn});
+void Soak::chooseBack() {
+  const std::string way = run({aboutWindow(), about().menuBar(), about().backItem(), kEn, "н"});
   aboutShown_ = false;
   ++steps["back by " + way];
   log("Back (" + way + ")");
@@ -497,23 +481,23 @@ void SoakTest::back() {
 // Resident memory read in a state that compares from one reading to the next:
 // no field holds a huge text any more (the user has typed over it), and the
 // allocator has handed its free pages back to the system.
-long SoakTest::settledResidentKb() {
-  if (aboutShown_) back();
+long Soak::settledResidentKb() {
+  if (aboutShown_) chooseBack();
   for (std::size_t i = 0; i < 12; ++i) {
     if (fields_[i].size() <= kLongText) continue;
-    platform::Edit* edit = window()->E[i];
+    platform::Edit* edit = field(static_cast<int>(i) + 1);
     enterField(edit);
     fields_[i] = QString::number(random_.below(10));
     typeKeys(edit, fields_[i]);
     ++steps["type over a huge text before reading the memory"];
-    log("E" + std::to_string(i + 1) + " <- " + shown(fields_[i]) + " over a huge text");
+    log(fieldName(static_cast<int>(i) + 1) + " <- " + shown(fields_[i]) + " over a huge text");
   }
   QCoreApplication::processEvents();
   malloc_trim(0);
   return residentKb();
 }
 
-void SoakTest::letTheClockTick() {
+void Soak::letTheClockTick() {
   const int ms = random_.below(50);
   QTest::qWait(ms);
   ++steps["wait"];
@@ -523,53 +507,41 @@ void SoakTest::letTheClockTick() {
 // ---------------------------------------------------------------------------
 // The invariants.
 
-Screen SoakTest::screenNow() const {
-  // isHidden, not isVisible: the block keeps its state while its window is hidden.
-  Screen screen;
-  screen.green = !window()->StaticText1->isHidden();
-  screen.red2 = !window()->StaticText2->isHidden();
-  screen.red3 = !window()->StaticText3->isHidden();
-  for (std::size_t i = 0; i < 15; ++i) {
-    screen.slotShown[i] = !window()->L[i]->isHidden();
-    screen.captions[i] = window()->L[i]->caption();
-  }
-  return screen;
-}
-
-bool SoakTest::windowsMatchTheModel() {
+bool Soak::windowsMatchTheModel() {
   bool holds = true;
   const auto check = [&holds](bool condition) {
     holds = holds && condition;
     return condition;
   };
   for (std::size_t i = 0; i < 12; ++i) {
-    const QString text = window()->E[i]->text();
+    const QString text = field(static_cast<int>(i) + 1)->text();
     if (!check(text == fields_[i])) {
       ADD_FAILURE() << "E" << i + 1 << " holds " << shown(text) << ", typed " << shown(fields_[i]);
     }
   }
-  const Screen screen = screenNow();
-  if (!check(!(screen.green && (screen.red2 || screen.red3)))) {
+  const Screen now = screen();
+  if (!check(!(now.green && (now.red2 || now.red3)))) {
     ADD_FAILURE() << "the green banner shows together with a red one";
   }
-  if (!check(std::adjacent_find(screen.slotShown.begin(), screen.slotShown.end(),
-                                std::not_equal_to<>()) == screen.slotShown.end())) {
+  if (!check(std::adjacent_find(now.slotShown.begin(), now.slotShown.end(),
+                                std::not_equal_to<>()) == now.slotShown.end())) {
     ADD_FAILURE() << "some result slots are shown, others hidden";
   }
-  if (!check(screen == screen_)) {
-    ADD_FAILURE() << "the results block shows " << ::testing::PrintToString(screen)
-                  << "\ninstead of " << ::testing::PrintToString(screen_);
+  if (!check(now == screen_)) {
+    ADD_FAILURE() << "the results block shows " << ::testing::PrintToString(now) << "\ninstead of "
+                  << ::testing::PrintToString(screen_);
   }
-  if (!check(window()->isVisible() != Form2->isVisible() && Form2->isVisible() == aboutShown_)) {
+  if (!check(window()->isVisible() != aboutWindow()->isVisible() &&
+             aboutWindow()->isVisible() == aboutShown_)) {
     ADD_FAILURE() << "main window " << (window()->isVisible() ? "up" : "hidden")
-                  << ", About window " << (Form2->isVisible() ? "up" : "hidden") << ", expected "
-                  << (aboutShown_ ? "About" : "main") << " alone";
+                  << ", About window " << (aboutWindow()->isVisible() ? "up" : "hidden")
+                  << ", expected " << (aboutShown_ ? "About" : "main") << " alone";
   }
   return holds && inputsMatchTheModel();
 }
 
 // A stop at field Ek: E1 … E(k−1) were read and stored, the fields after it not read.
-bool SoakTest::inputsMatchTheModel() {
+bool Soak::inputsMatchTheModel() {
   if (!lastOutcome_) return true;
   const engine::DesignInputs& inputs = window()->designInputs();
   const int read = lastOutcome_->stop == Stop::field ? lastOutcome_->field - 1 : 12;
@@ -588,8 +560,8 @@ bool SoakTest::inputsMatchTheModel() {
 
 // Whether a box came is part of the model; a box with the wrong text is
 // counted and the run goes on, the first few listed in full.
-bool SoakTest::errorBoxMatchesTheModel() {
-  const std::vector<RecordedBox> came = std::exchange(boxes, {});
+bool Soak::errorBoxMatchesTheModel() {
+  const std::vector<RecordedBox> came = boxes.take();
   if (came.size() != (expectedBox_ ? 1u : 0u)) {
     ADD_FAILURE() << came.size() << " error boxes, expected " << (expectedBox_ ? 1 : 0)
                   << (came.empty() ? "" : ", the first: " + shown(came[0].text));
@@ -609,12 +581,12 @@ bool SoakTest::errorBoxMatchesTheModel() {
   return true;
 }
 
-void SoakTest::reportRecentSteps() const {
+void Soak::reportRecentSteps() const {
   std::printf("soak: seed %llu; the latest steps:\n", static_cast<unsigned long long>(seed_));
   for (const std::string& line : recent_) std::printf("  %s\n", line.c_str());
 }
 
-void SoakTest::report(int stepsRun, bool budgetEnded) const {
+void Soak::report(int stepsRun, bool budgetEnded) const {
   const auto print = [](const char* title, const std::map<std::string, int>& counts) {
     std::printf("soak: %s\n", title);
     for (const auto& [name, count] : counts) std::printf("  %6d  %s\n", count, name.c_str());
@@ -637,7 +609,7 @@ void SoakTest::report(int stepsRun, bool budgetEnded) const {
 
 }  // namespace
 
-TEST_F(SoakTest, ThousandsOfRandomCommandsKeepEveryInvariant) {
+TEST_F(Soak, ThousandsOfRandomCommandsKeepEveryInvariant) {
   ASSERT_EQ(QGuiApplication::applicationDisplayName(), QString::fromUtf8(app::kTitle));
   QElapsedTimer clock;
   clock.start();
@@ -678,7 +650,7 @@ TEST_F(SoakTest, ThousandsOfRandomCommandsKeepEveryInvariant) {
   EXPECT_EQ(wrongBoxes, 0)
       << "error boxes with a wrong caption or text (the first are listed above)";
   EXPECT_GE(ticks, kMinTicks);
-  EXPECT_FALSE(Form2->ST1->text().isEmpty()) << "the clock never showed the time";
+  EXPECT_FALSE(about().clock()->text().isEmpty()) << "the clock never showed the time";
 #if defined(ZELOVIT_SOAK_ASAN)
   std::printf(
       "soak: memory growth not checked: AddressSanitizer keeps freed memory in quarantine\n");

@@ -4,24 +4,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QHelpEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <stdexcept>
 
-#include "ui/main_window/main_window.h"
+#include "ui/platform/clock_text.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/error_box.h"
+#include "ui/platform/look.h"
+#include "ui/platform/menu_image.h"
 #include "ui/platform/menu_bar.h"
-
-TForm2* Form2 = nullptr;
 
 namespace {
 
-QString text(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
+using platform::text;
 
 // Texts of the window, word for word.
 constexpr const char* kCaption = "О программе";
@@ -30,9 +26,6 @@ constexpr const char* kBackHint = "Назад";
 constexpr const char* kClockHint = "Текущее время";
 constexpr const char* kMemoText = ":/zelovit/about_ru.txt";
 constexpr const char* kBackImage = ":/zelovit/menu_back.png";
-
-const QColor clSilver(192, 192, 192);
-const QColor clYellow(255, 255, 0);
 
 // The window's top-left corner on the screen, which is the menu bar's: the
 // window has no frame. The same at every showing.
@@ -64,86 +57,24 @@ QString memoText() {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-
-namespace about_window {
-
-ClockText::ClockText(QWidget* parent) : QLabel(parent) {
-  setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setContentsMargins(kEdge, kEdge, kEdge, kEdge);
-  setAutoFillBackground(true);
-  setFocusPolicy(Qt::NoFocus);
-  fitToText();
-}
-
-void ClockText::setClockText(const QString& newText) {
-  setText(newText);
-  fitToText();
-}
-
-void ClockText::fitToText() {
-  // An empty text measures nothing: the clock is its border alone until the first tick.
-  const QFontMetrics metrics(font());
-  const QSize textSize =
-      text().isEmpty() ? QSize(0, 0) : QSize(metrics.horizontalAdvance(text()), metrics.height());
-  resize(textSize + QSize(2 * kEdge, 2 * kEdge));  // move() is never called: left and top stay
-}
-
-bool ClockText::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FontChange:
-      fitToText();
-      break;
-    case QEvent::ToolTip:
-      return platform::showHint(this, static_cast<QHelpEvent*>(event));
-    default:
-      break;
-  }
-  return QLabel::event(event);
-}
-
-void ClockText::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  QPainter painter(this);
-  const QRect outer = rect();
-  // The single border: a one-pixel line in the text colour.
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawRect(outer.adjusted(0, 0, -1, -1));
-  // The soft raised bevel inside it: light on the top and left, shadow on the
-  // right and bottom.
-  const QRect inner = outer.adjusted(1, 1, -1, -1);
-  if (inner.width() < 2 || inner.height() < 2) return;
-  painter.fillRect(inner.left(), inner.top(), inner.width() - 1, 1,
-                   palette().color(QPalette::Light));
-  painter.fillRect(inner.left(), inner.top(), 1, inner.height() - 1,
-                   palette().color(QPalette::Light));
-  painter.fillRect(inner.right(), inner.top(), 1, inner.height(), palette().color(QPalette::Dark));
-  painter.fillRect(inner.left(), inner.bottom(), inner.width(), 1, palette().color(QPalette::Dark));
-}
-
-}  // namespace about_window
-
-// ---------------------------------------------------------------------------
-
-TForm2::TForm2(QWidget* parent) : platform::Form(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : platform::Form(parent) {
   setUpWindow();
   createFrame();
   createClock();
-  createMemo();
+  createText();
   createMenu();
-  createTimer();
+  createTicker();
 }
 
-TForm2::~TForm2() = default;
+AboutWindow::~AboutWindow() = default;
 
-void TForm2::setUpWindow() {
+void AboutWindow::setUpWindow() {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(text(kCaption));
   // No title bar, frame, system menu or caption buttons: it cannot be moved,
   // resized, minimised or maximised; it still has its menu bar.
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  setClient(kClientSize, clSilver);
+  setClient(kClientSize, platform::colors::silver);
   client()->setFont(platform::layoutFont(text(kWindowFace), kWindowFontHeight));
   move(kScreenPlace);
   timeFormat_ = about_window::read_user_time_format();
@@ -151,83 +82,84 @@ void TForm2::setUpWindow() {
   qApp->installEventFilter(this);
 }
 
-void TForm2::createFrame() {
-  Bevel1 = new platform::Bevel(client(), platform::Bevel::Shape::lowered);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setGeometry(kBevelRect);
+void AboutWindow::createFrame() {
+  auto* frame = new platform::Bevel(client(), platform::Bevel::Shape::lowered);
+  frame->setObjectName(QStringLiteral("Bevel1"));
+  frame->setGeometry(kBevelRect);
 }
 
-void TForm2::createClock() {
-  ST1 = new about_window::ClockText(client());
-  ST1->setObjectName(QStringLiteral("ST1"));
-  ST1->move(kClockPlace);
-  ST1->setFont(platform::layoutFont(text(kClockFace), kClockFontHeight));
-  QPalette palette = ST1->palette();
-  palette.setColor(QPalette::Window, clYellow);
-  ST1->setPalette(palette);
-  ST1->setToolTip(text(kClockHint));
+void AboutWindow::createClock() {
+  clock_ = new platform::ClockText(client());
+  clock_->setObjectName(QStringLiteral("ST1"));
+  clock_->move(kClockPlace);
+  clock_->setFont(platform::layoutFont(text(kClockFace), kClockFontHeight));
+  QPalette palette = clock_->palette();
+  palette.setColor(QPalette::Window, platform::colors::yellow);
+  clock_->setPalette(palette);
+  clock_->setToolTip(text(kClockHint));
 }
 
-void TForm2::createMemo() {
-  Memo1 = new QPlainTextEdit(client());
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(kMemoRect);
-  Memo1->setPlainText(memoText());
-  Memo1->setReadOnly(true);
+void AboutWindow::createText() {
+  text_ = new QPlainTextEdit(client());
+  text_->setObjectName(QStringLiteral("Memo1"));
+  text_->setGeometry(kMemoRect);
+  text_->setPlainText(memoText());
+  text_->setReadOnly(true);
   // Never changed, but scrolled, selected and copied with the mouse and the keyboard alike.
-  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  Memo1->setTabChangesFocus(true);
-  Memo1->setFocusPolicy(Qt::StrongFocus);
+  text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text_->setTabChangesFocus(true);
+  text_->setFocusPolicy(Qt::StrongFocus);
   // The window's only tab stop holds the focus whenever the window is active.
-  Memo1->setFocus();
+  text_->setFocus();
 }
 
-void TForm2::createMenu() {
-  MainMenu1 = new platform::MenuBar(this);
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  setMenuBar(MainMenu1);
-  N1 = MainMenu1->addCommand(QStringLiteral("N1"), text(kBackCaption),
-                             platform::menuImage(QString::fromLatin1(kBackImage)), text(kBackHint));
-  connect(N1, &QAction::triggered, this, [this] { platform::runCommand([this] { N1Click(); }); });
+void AboutWindow::createMenu() {
+  menuBar_ = new platform::MenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("MainMenu1"));
+  setMenuBar(menuBar_);
+  backAction_ =
+      menuBar_->addCommand(QStringLiteral("N1"), text(kBackCaption),
+                           platform::menuImage(QString::fromLatin1(kBackImage)), text(kBackHint));
+  connect(backAction_, &QAction::triggered, this,
+          [this] { platform::runCommand([this] { back(); }); });
 }
 
-void TForm2::createTimer() {
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(kTickInterval);
+void AboutWindow::createTicker() {
+  ticker_ = new QTimer(this);
+  ticker_->setObjectName(QStringLiteral("Timer1"));
+  ticker_->setInterval(kTickInterval);
   // Queued: the tick runs after the timer's own event has returned, so that an
   // error box opened by a tick does not hold the timer back while it is open.
   connect(
-      Timer1, &QTimer::timeout, this, [this] { platform::runCommand([this] { Timer1Timer(); }); },
+      ticker_, &QTimer::timeout, this, [this] { platform::runCommand([this] { showTime(); }); },
       Qt::QueuedConnection);
-  Timer1->start();
+  ticker_->start();
 }
 
-void TForm2::N1Click() {
-  Form1->setVisible(true);
-  Form2->setVisible(false);
+void AboutWindow::back() {
+  emit backRequested();
 }
 
-void TForm2::Timer1Timer() {
+void AboutWindow::showTime() {
   const QTime now = timeSource_ ? timeSource_() : QTime::currentTime();
   const QString time = QString::fromStdString(
       about_window::format_long_time(timeFormat_, now.hour(), now.minute(), now.second()));
-  if (time != ST1->text()) ST1->setClockText(time);
+  if (time != clock_->text()) clock_->setClockText(time);
 }
 
-void TForm2::setTimeSource(TimeSource source) {
+void AboutWindow::setTimeSource(TimeSource source) {
   timeSource_ = std::move(source);
 }
 
-void TForm2::setTimeFormat(const about_window::LongTimeFormat& format) {
+void AboutWindow::setTimeFormat(const about_window::LongTimeFormat& format) {
   timeFormat_ = format;
 }
 
-void TForm2::setVisible(bool visible) {
+void AboutWindow::setVisible(bool visible) {
   const bool showing = visible && !isVisible();
   if (showing) move(kScreenPlace);
   platform::Form::setVisible(visible);
@@ -237,13 +169,13 @@ void TForm2::setVisible(bool visible) {
   }
 }
 
-void TForm2::changeEvent(QEvent* event) {
+void AboutWindow::changeEvent(QEvent* event) {
   // The regional settings changed: the clock writes in the new format from the next tick on.
   if (event->type() == QEvent::LocaleChange) timeFormat_ = about_window::read_user_time_format();
   platform::Form::changeEvent(event);
 }
 
-void TForm2::closeEvent(QCloseEvent* event) {
+void AboutWindow::closeEvent(QCloseEvent* event) {
   // Hiding this window alone would leave the program with no visible window,
   // since the main window is hidden while this one shows: go back instead.
   if (quitting_ || !isVisible()) {
@@ -251,15 +183,15 @@ void TForm2::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
-  platform::runCommand([this] { N1Click(); });
+  platform::runCommand([this] { back(); });
 }
 
-bool TForm2::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !Memo1->hasFocus()) Memo1->setFocus();
+bool AboutWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !text_->hasFocus()) text_->setFocus();
   return platform::Form::event(event);
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == qApp && event->type() == QEvent::Quit) quitting_ = true;
   return platform::Form::eventFilter(watched, event);
 }

@@ -5,16 +5,25 @@
 // second from creation on, shown or not, and writes the local time in the
 // long time format of the user's locale, read again whenever the system
 // announces a change of regional settings. Every showing puts the window at
-// the same place on the screen with the memo holding the keyboard focus. A
+// the same place on the screen with the text holding the keyboard focus. A
 // close request that reaches it other than by "Назад" (Alt+F4, the window
 // manager) acts as "Назад", so the program is never left without a visible
-// window.
+// window. "Назад" only asks to go back (backRequested): start-up, which owns
+// both windows, does the switching.
+//
+//   C++ name             objectName
+//   AboutWindow          Form2
+//   clock_               ST1
+//   text_                Memo1
+//   menuBar_             MainMenu1
+//   backAction_          N1            back()
+//   ticker_              Timer1        showTime()
+//   (created, not kept)  Bevel1        the frame around the text
 //
 // Example, with the Russian locale of glibc ("%T"):
-//   Timer1Timer() at 9:05:07  -> ST1 reads "09:05:07", 4 px wider and higher than its text
+//   showTime() at 9:05:07  -> ST1 reads "09:05:07", 4 px wider and higher than its text
 #pragma once
 
-#include <QLabel>
 #include <QTime>
 #include <functional>
 
@@ -26,53 +35,19 @@ class QPlainTextEdit;
 class QTimer;
 
 namespace platform {
-class Bevel;
+class ClockText;
 class MenuBar;
 }  // namespace platform
 
-namespace about_window {
-
-// The clock face: yellow, a thin single border with a soft raised bevel
-// inside it, sized to its text plus that border (4 × 4 when empty), its left
-// and top edges fixed. Shows its hint as every control of the program does.
-class ClockText : public QLabel {
+class AboutWindow : public platform::Form {
   Q_OBJECT
 
  public:
-  // Border line plus bevel on each side.
-  static constexpr int kEdge = 2;
+  explicit AboutWindow(QWidget* parent = nullptr);
+  ~AboutWindow() override;
 
-  explicit ClockText(QWidget* parent);
-
-  // Replaces the text and fits the size to it at once.
-  void setClockText(const QString& text);
-
- protected:
-  bool event(QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  void fitToText();
-};
-
-}  // namespace about_window
-
-class TForm2 : public platform::Form {
-  Q_OBJECT
-
- public:
-  explicit TForm2(QWidget* parent = nullptr);
-  ~TForm2() override;
-
-  platform::Bevel* Bevel1;
-  about_window::ClockText* ST1;
-  QPlainTextEdit* Memo1;
-  platform::MenuBar* MainMenu1;
-  QAction* N1;
-  QTimer* Timer1;
-
-  void N1Click();      // Back: shows Form1, then hides this window
-  void Timer1Timer();  // writes the current local time into ST1
+  void back();      // asks to go back to the main window
+  void showTime();  // writes the current local time into the clock
 
   // Where the clock reads the time of day; tests put fixed times here.
   using TimeSource = std::function<QTime()>;
@@ -82,6 +57,9 @@ class TForm2 : public platform::Form {
 
   // Showing puts the window at its place and makes it the active window.
   void setVisible(bool visible) override;
+
+ signals:
+  void backRequested();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -93,14 +71,17 @@ class TForm2 : public platform::Form {
   void setUpWindow();
   void createFrame();
   void createClock();
-  void createMemo();
+  void createText();
   void createMenu();
-  void createTimer();
+  void createTicker();
+
+  platform::ClockText* clock_ = nullptr;
+  QPlainTextEdit* text_ = nullptr;
+  platform::MenuBar* menuBar_ = nullptr;
+  QAction* backAction_ = nullptr;
+  QTimer* ticker_ = nullptr;
 
   about_window::LongTimeFormat timeFormat_;
   TimeSource timeSource_;
   bool quitting_ = false;  // the application asks its windows to close before it quits
 };
-
-// The one About window, assigned at start-up before its construction begins.
-extern TForm2* Form2;

@@ -7,22 +7,16 @@
 
 #include "engine/design_text.h"
 #include "engine/numeric_text.h"
-#include "ui/about_window/about_window.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/error_box.h"
+#include "ui/platform/look.h"
+#include "ui/platform/menu_image.h"
 #include "ui/platform/menu_bar.h"
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
-// Colours of the layout, by the names the layout gives them.
-const QColor clSilver(192, 192, 192);
-const QColor clYellow(255, 255, 0);
-const QColor clAqua(0, 255, 255);
-const QColor clWhite(255, 255, 255);
-const QColor clLime(0, 255, 0);
-const QColor clRed(255, 0, 0);
+namespace colors = platform::colors;
+using platform::text;
 
 constexpr QSize kClientSize(697, 455);
 constexpr QSize kFieldSize(89, 21);
@@ -35,15 +29,12 @@ constexpr int kSlotFontHeight = 13;    // px
 constexpr const char* kBannerFace = "Times New Roman";
 constexpr int kBannerFontHeight = 16;  // px, bold
 
-QString text(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
-
 struct Caption {
   int top;
   const char* text;  // also the caption's hint
 };
 
+// Label1 … Label6.
 constexpr std::array<Caption, 6> kInputCaptions = {{
     {16, "Максимальное значение индукции магнитопровода Bмакс., Тесла"},
     {40, "Напряжение(я) подводимое(ые) к нагрузке Uн, В"},
@@ -53,7 +44,8 @@ constexpr std::array<Caption, 6> kInputCaptions = {{
     {136, "Частота преобразования F, кГц"},
 }};
 
-// Label7 … Label17. The "P" of "Pгаб", "Pисп" and "Pн" is Latin, the "Т" of "Т2" Cyrillic.
+// Label7 … Label17, after Label1 … Label6 above. The "P" of "Pгаб", "Pисп" and
+// "Pн" is Latin, the "Т" of "Т2" Cyrillic.
 constexpr std::array<Caption, 11> kResultCaptions = {{
     {184, "Габаритная мощность трансформатора Pгаб, Вт"},
     {208, "Диаметр провода первичной обмотки Т2, мм"},
@@ -136,7 +128,7 @@ Control* placed(Control* control, const char* name, QPoint at, QSize size, const
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : platform::Form(parent) {
+MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
   setUpWindow();
   createFrames();
   createCaptions();
@@ -148,83 +140,75 @@ TForm1::TForm1(QWidget* parent) : platform::Form(parent) {
   createMenu();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setUpWindow() {
+void MainWindow::setUpWindow() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(text("Зеловит"));
   setToolWindowFrame();
-  setClient(kClientSize, clSilver);
+  setClient(kClientSize, colors::silver);
   client()->setFont(platform::layoutFont(text(kWindowFace), kWindowFontHeight));
   setCentredOnDesktop(true);
 }
 
-void TForm1::createFrames() {
-  Bevel3 = new platform::Bevel(client(), platform::Bevel::Shape::lowered);
-  placed(Bevel3, "Bevel3", {8, 176}, {681, 273}, nullptr, Qt::ArrowCursor);
-  Bevel1 = new platform::Bevel(client(), platform::Bevel::Shape::lowered);
-  placed(Bevel1, "Bevel1", {8, 8}, {681, 157}, nullptr, Qt::ArrowCursor);
+void MainWindow::createFrames() {
+  // The results' frame first: the inputs' frame lies above it.
+  placed(new platform::Bevel(client(), platform::Bevel::Shape::lowered), "Bevel3", {8, 176},
+         {681, 273}, nullptr, Qt::ArrowCursor);
+  placed(new platform::Bevel(client(), platform::Bevel::Shape::lowered), "Bevel1", {8, 8},
+         {681, 157}, nullptr, Qt::ArrowCursor);
 }
 
-void TForm1::createCaptions() {
-  const std::array<platform::Label**, 17> members = {
-      &Label1,  &Label2,  &Label3,  &Label4,  &Label5,  &Label6,  &Label7,  &Label8, &Label9,
-      &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17};
-  for (std::size_t i = 0; i < members.size(); ++i) {
+void MainWindow::createCaptions() {
+  constexpr std::size_t kCaptions = kInputCaptions.size() + kResultCaptions.size();
+  for (std::size_t i = 0; i < kCaptions; ++i) {
     const bool input = i < kInputCaptions.size();
     const Caption& caption = input ? kInputCaptions[i] : kResultCaptions[i - kInputCaptions.size()];
-    auto* label = new platform::Label(client(), input ? clYellow : clAqua);
+    auto* label = new platform::Label(client(), input ? colors::yellow : colors::aqua);
     const QByteArray name = "Label" + QByteArray::number(static_cast<int>(i) + 1);
     placed(label, name.constData(), {kCaptionLeft, caption.top}, {}, caption.text,
            Qt::WhatsThisCursor);
     label->setCaption(text(caption.text));  // sizes the label to its text
-    *members[i] = label;
   }
 }
 
-void TForm1::createPicture() {
-  Image1 = new platform::Image(client(), QStringLiteral(":/zelovit/schematic.svg"));
-  placed(Image1, "Image1", {422, 232}, {259, 161}, kPictureHint, Qt::CrossCursor);
+void MainWindow::createPicture() {
+  placed(new platform::Image(client(), QStringLiteral(":/zelovit/schematic.svg")), "Image1",
+         {422, 232}, {259, 161}, kPictureHint, Qt::CrossCursor);
 }
 
-void TForm1::createResultSlots() {
-  const std::array<platform::Label**, 15> members = {&L20, &L21, &L22, &L23, &L24, &L25, &L26, &L27,
-                                                     &L28, &L29, &L30, &L31, &L32, &L33, &L34};
+void MainWindow::createResultSlots() {
   const QFont slotFont = platform::layoutFont(text(kWindowFace), kSlotFontHeight);
   for (const int i : kSlotCreationOrder) {
     const Place& place = kResultSlots[i];
-    auto* slot = new platform::Label(client(), clWhite);
+    auto* slot = new platform::Label(client(), colors::white);
     slot->setFont(slotFont);
     const QByteArray name = "L" + QByteArray::number(20 + i);
     placed(slot, name.constData(), {place.left, place.top}, {}, place.hint, Qt::ArrowCursor);
     slot->setVisible(false);
-    *members[i] = slot;
-    L[i] = slot;
+    resultSlots_[i] = slot;
   }
 }
 
-void TForm1::createSeparator() {
-  Bevel2 = new platform::Bevel(client(), platform::Bevel::Shape::raised);
-  placed(Bevel2, "Bevel2", {8, 168}, {681, 5}, nullptr, Qt::ArrowCursor);
+void MainWindow::createSeparator() {
+  placed(new platform::Bevel(client(), platform::Bevel::Shape::raised), "Bevel2", {8, 168},
+         {681, 5}, nullptr, Qt::ArrowCursor);
 }
 
-void TForm1::createFields() {
-  const std::array<platform::Edit**, 12> members = {&E1, &E2, &E3, &E4,  &E5,  &E6,
-                                                    &E7, &E8, &E9, &E10, &E11, &E12};
-  for (std::size_t i = 0; i < members.size(); ++i) {
+void MainWindow::createFields() {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
     const Place& place = kFields[i];
     auto* field = new platform::Edit(client());
     const QByteArray name = "E" + QByteArray::number(static_cast<int>(i) + 1);
     placed(field, name.constData(), {place.left, place.top}, kFieldSize, place.hint,
            Qt::IBeamCursor);
     field->setText(QStringLiteral("0"));
-    *members[i] = field;
-    E[i] = field;
+    fields_[i] = field;
   }
-  for (std::size_t i = 1; i < E.size(); ++i) setTabOrder(E[i - 1], E[i]);
+  for (std::size_t i = 1; i < fields_.size(); ++i) setTabOrder(fields_[i - 1], fields_[i]);
 }
 
-void TForm1::createBanners() {
+void MainWindow::createBanners() {
   const QFont bannerFont = platform::layoutFont(text(kBannerFace), kBannerFontHeight, true);
   const auto banner = [&](const char* name, QRect geometry, const QColor& color,
                           const char* caption, const char* hint) {
@@ -236,73 +220,76 @@ void TForm1::createBanners() {
     return control;
   };
   // Later ones lie above earlier ones: StaticText1 over StaticText2 over StaticText3.
-  StaticText3 = banner("StaticText3", {504, 179, 97, 23}, clRed, "Pгаб < Pисп", kNotAdequateHint);
-  StaticText2 = banner("StaticText2", {422, 201, 259, 25}, clRed, "Примените другой магнитопровод",
-                       kNotAdequateHint);
-  StaticText1 =
-      banner("StaticText1", {422, 192, 259, 23}, clLime, "Условие Pгаб > Pисп выполняется",
+  tooSmallBanner_ = banner("StaticText3", {504, 179, 97, 23}, colors::red, "Pгаб < Pисп", kNotAdequateHint);
+  otherCoreBanner_ = banner("StaticText2", {422, 201, 259, 25}, colors::red,
+                            "Примените другой магнитопровод", kNotAdequateHint);
+  adequateBanner_ =
+      banner("StaticText1", {422, 192, 259, 23}, colors::lime, "Условие Pгаб > Pисп выполняется",
              "Pгаб>Pисп. Значит, данный магнитопровод можно использовать для "
              "обеспечения заданных тока(ов) и напряжения(ий) в нагрузке.");
 }
 
-void TForm1::createMenu() {
-  MainMenu1 = new platform::MenuBar(this);
-  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  setMenuBar(MainMenu1);
-  N1 = MainMenu1->addCommand(
+void MainWindow::createMenu() {
+  menuBar_ = new platform::MenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("MainMenu1"));
+  setMenuBar(menuBar_);
+  calculateAction_ = menuBar_->addCommand(
       QStringLiteral("N1"), text("Рассчитать!"),
       platform::menuImage(QStringLiteral(":/zelovit/menu_calculate.png")),
       text("Рассчитать! Для получения верного результата все поля ввода данных, необходимых для "
            "расчёта, должны быть заполнены."));
-  N2 = MainMenu1->addCommand(QStringLiteral("N2"), text("Выйти"),
-                             platform::menuImage(QStringLiteral(":/zelovit/menu_exit.png")),
-                             text("Выйти из программы"));
-  N3 = MainMenu1->addCommand(QStringLiteral("N3"), text("О программе"),
-                             platform::menuImage(QStringLiteral(":/zelovit/menu_about.png")),
-                             text("О программе"));
-  connect(N1, &QAction::triggered, this, [this] { platform::runCommand([this] { N1Click(); }); });
-  connect(N2, &QAction::triggered, this, [this] { platform::runCommand([this] { N2Click(); }); });
-  connect(N3, &QAction::triggered, this, [this] { platform::runCommand([this] { N3Click(); }); });
+  exitAction_ = menuBar_->addCommand(
+      QStringLiteral("N2"), text("Выйти"),
+      platform::menuImage(QStringLiteral(":/zelovit/menu_exit.png")), text("Выйти из программы"));
+  aboutAction_ = menuBar_->addCommand(
+      QStringLiteral("N3"), text("О программе"),
+      platform::menuImage(QStringLiteral(":/zelovit/menu_about.png")), text("О программе"));
+  connect(calculateAction_, &QAction::triggered, this,
+          [this] { platform::runCommand([this] { calculate(); }); });
+  connect(exitAction_, &QAction::triggered, this,
+          [this] { platform::runCommand([this] { exit(); }); });
+  connect(aboutAction_, &QAction::triggered, this,
+          [this] { platform::runCommand([this] { showAbout(); }); });
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   // The user changed the regional settings: numbers are read and written
   // with the new separator from the next command on.
   if (event->type() == QEvent::LocaleChange) engine::reread_decimal_separator();
   platform::Form::changeEvent(event);
 }
 
-void TForm1::N2Click() {
+void MainWindow::exit() {
   close();
 }
 
-void TForm1::N3Click() {
-  Form1->setVisible(false);
-  Form2->setVisible(true);
+void MainWindow::showAbout() {
+  emit aboutRequested();
 }
 
-void TForm1::N1Click() {
+void MainWindow::calculate() {
   // Field by field: a field is read only once the one before it is stored,
   // so a bad text stops the command before anything on screen changes.
-  for (std::size_t i = 0; i < E.size(); ++i) {
-    const QByteArray text = E[i]->text().toUtf8();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const QByteArray text = fields_[i]->text().toUtf8();
     inputs_.*engine::kInputFields[i] =
         engine::parse_number(std::string_view(text.constData(), text.size()));
   }
   if (engine::assess_core(inputs_, results_) == engine::CoreVerdict::too_small) {
-    StaticText2->setVisible(true);
-    StaticText3->setVisible(true);
-    StaticText1->setVisible(false);
-    for (platform::Label* slot : L) slot->setVisible(false);  // captions stay as they were
+    otherCoreBanner_->setVisible(true);
+    tooSmallBanner_->setVisible(true);
+    adequateBanner_->setVisible(false);
+    for (platform::Label* slot : resultSlots_) slot->setVisible(false);  // captions stay as they were
     return;
   }
-  StaticText2->setVisible(false);
-  StaticText3->setVisible(false);
+  otherCoreBanner_->setVisible(false);
+  tooSmallBanner_->setVisible(false);
   // A fault here leaves an earlier result and its green banner on screen.
   engine::size_windings(inputs_, results_);
-  for (platform::Label* slot : L) slot->setVisible(true);
-  StaticText1->setVisible(true);
-  for (std::size_t i = 0; i < L.size(); ++i) {
-    L[i]->setCaption(QString::fromStdString(engine::slot_text(results_, engine::kResultSlots[i])));
+  for (platform::Label* slot : resultSlots_) slot->setVisible(true);
+  adequateBanner_->setVisible(true);
+  for (std::size_t i = 0; i < resultSlots_.size(); ++i) {
+    resultSlots_[i]->setCaption(
+        QString::fromStdString(engine::slot_text(results_, engine::kResultSlots[i])));
   }
 }

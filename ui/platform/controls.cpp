@@ -16,6 +16,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ui/platform/look.h"
+
 namespace platform {
 
 namespace {
@@ -79,17 +81,10 @@ Bevel::Bevel(QWidget* parent, Shape shape) : QWidget(parent), shape_(shape) {
 void Bevel::paintEvent(QPaintEvent*) {
   const QColor shadow = palette().color(QPalette::Dark);
   const QColor highlight = palette().color(QPalette::Light);
-  const QColor topLeft = shape_ == Shape::lowered ? shadow : highlight;
-  const QColor bottomRight = shape_ == Shape::lowered ? highlight : shadow;
-  const int right = width() - 1;
-  const int bottom = height() - 1;
+  const bool lowered = shape_ == Shape::lowered;
   QPainter painter(this);
-  // The top-left colour owns the left column with the bottom-left corner and
-  // the top row but for its right end; the other colour owns the rest.
-  painter.fillRect(0, 0, 1, height(), topLeft);
-  painter.fillRect(1, 0, right - 1, 1, topLeft);
-  painter.fillRect(right, 0, 1, height(), bottomRight);
-  painter.fillRect(1, bottom, right - 1, 1, bottomRight);
+  paintBevel(painter, rect(), lowered ? shadow : highlight, lowered ? highlight : shadow,
+             LowerLeftCorner::topLeft);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "engine/errors.h"
 #include "tests/ui/gui_test.h"
+#include "ui/main_window/main_window.h"
 #include "ui/platform/controls.h"
 
 namespace {
@@ -51,9 +52,11 @@ SeenBox showRealBox(const std::function<void()>& command) {
   return seen;
 }
 
+using ErrorBox = GuiTest;
+
 }  // namespace
 
-TEST_F(MainWindowTest, AnErrorFromAHandlerReachesTheBoxAndTheProgramGoesOn) {
+TEST_F(ErrorBox, AnErrorFromAHandlerReachesTheBoxAndTheProgramGoesOn) {
   struct Row {
     std::function<void()> command;
     const char* text;
@@ -75,11 +78,11 @@ TEST_F(MainWindowTest, AnErrorFromAHandlerReachesTheBoxAndTheProgramGoesOn) {
   }
   // The window is still there and takes the next command.
   typeInto(3, QStringLiteral("42"));
-  EXPECT_EQ(window()->E3->text(), QStringLiteral("42"));
+  EXPECT_EQ(field(3)->text(), QStringLiteral("42"));
   EXPECT_TRUE(window()->isVisible());
 }
 
-TEST_F(MainWindowTest, AQuotedTextReachesTheBoxWholeEvenPastANul) {
+TEST_F(ErrorBox, AQuotedTextReachesTheBoxWholeEvenPastANul) {
   const std::string typed(
       "0\0"
       "7",
@@ -90,15 +93,15 @@ TEST_F(MainWindowTest, AQuotedTextReachesTheBoxWholeEvenPastANul) {
   EXPECT_EQ(boxes[0].text, QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
-TEST_F(MainWindowTest, AfterTheBoxTheFocusIsWhereItWas) {
+TEST_F(ErrorBox, AfterTheBoxTheFocusIsWhereItWas) {
   typeInto(7, QStringLiteral("20"));
   platform::runCommand([] { throw engine::EOverflow(); });
-  EXPECT_EQ(QApplication::focusWidget(), window()->E7);
+  EXPECT_EQ(QApplication::focusWidget(), field(7));
   EXPECT_EQ(QApplication::activeWindow(), window());
 }
 
-TEST_F(MainWindowTest, TheRealBoxHasTheStopIconOneOkButtonAndBlocksTheWindows) {
-  platform::setErrorBoxSeam({});
+TEST_F(ErrorBox, TheRealBoxHasTheStopIconOneOkButtonAndBlocksTheWindows) {
+  boxes.uninstall();
   const SeenBox seen = showRealBox([] { throw engine::EZeroDivide(); });
   EXPECT_EQ(seen.title, u("Зеловит"));
   EXPECT_EQ(seen.text, u("Floating point division by zero."));
@@ -108,12 +111,12 @@ TEST_F(MainWindowTest, TheRealBoxHasTheStopIconOneOkButtonAndBlocksTheWindows) {
   EXPECT_EQ(seen.modality, Qt::ApplicationModal);
   EXPECT_TRUE(seen.copied.contains(u("Floating point division by zero.")));
   // The window the command came from is active again, its focus where it was.
-  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
-  EXPECT_EQ(QApplication::focusWidget(), window()->E1);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window(); }));
+  EXPECT_EQ(QApplication::focusWidget(), field(1));
 }
 
-TEST_F(MainWindowTest, TheRealBoxShowsMarkupAsTypedAndAHugeTextElided) {
-  platform::setErrorBoxSeam({});
+TEST_F(ErrorBox, TheRealBoxShowsMarkupAsTypedAndAHugeTextElided) {
+  boxes.uninstall();
   const SeenBox markup = showRealBox([] { throw engine::EConvertError("<b>1</b>"); });
   EXPECT_EQ(markup.text, u("'<b>1</b>' is not a valid floating point value."));
 

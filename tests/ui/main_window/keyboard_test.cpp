@@ -7,6 +7,7 @@
 
 #include "tests/ui/gui_test.h"
 #include "ui/about_window/about_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/menu_bar.h"
 
@@ -20,19 +21,21 @@ struct Key {
 };
 
 void press(QWidget* target, const Key& key) {
-  QTest::sendKeyEvent(QTest::Press, target, key.code, u(key.text), key.modifiers);
-  QTest::sendKeyEvent(QTest::Release, target, key.code, u(key.text), key.modifiers);
+  clickKey(target, key.code, u(key.text), key.modifiers);
 }
 
 const Key kAlt{Qt::Key_Alt, ""};
 const Key kF10{Qt::Key_F10, ""};
 
+using MainWindowKeyboard = GuiTest;
+
 }  // namespace
 
-class MenuKeysTest : public MainWindowTest {
+class MenuKeyboard : public GuiTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    GuiTest::SetUp();
+    if (HasFatalFailure()) return;
     // Count the commands instead of running them: Exit would end the test's event loop.
     for (const char* name : {"N1", "N2", "N3"}) {
       QObject::disconnect(action(name), &QAction::triggered, window(), nullptr);
@@ -47,12 +50,12 @@ class MenuKeysTest : public MainWindowTest {
   std::vector<std::unique_ptr<QSignalSpy>> spies;
 };
 
-TEST_F(MainWindowTest, FirstFieldHasTheFocusWithItsZeroSelectedAtStart) {
-  EXPECT_EQ(QApplication::focusWidget(), window()->E1);
-  EXPECT_EQ(window()->E1->selectedText(), QStringLiteral("0"));
+TEST_F(MainWindowKeyboard, FirstFieldHasTheFocusWithItsZeroSelectedAtStart) {
+  EXPECT_EQ(QApplication::focusWidget(), field(1));
+  EXPECT_EQ(field(1)->selectedText(), QStringLiteral("0"));
   // The first key typed replaces it.
-  QTest::keyClick(window()->E1, Qt::Key_7);
-  EXPECT_EQ(window()->E1->text(), QStringLiteral("7"));
+  QTest::keyClick(field(1), Qt::Key_7);
+  EXPECT_EQ(field(1)->text(), QStringLiteral("7"));
 }
 
 QString focusName() {
@@ -60,7 +63,7 @@ QString focusName() {
   return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
 }
 
-TEST_F(MainWindowTest, TabWalksTheFieldsInOrderAndWrapsBothWays) {
+TEST_F(MainWindowKeyboard, TabWalksTheFieldsInOrderAndWrapsBothWays) {
   ASSERT_EQ(focusName(), QStringLiteral("E1"));
   for (int step = 1; step <= 12; ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -72,37 +75,37 @@ TEST_F(MainWindowTest, TabWalksTheFieldsInOrderAndWrapsBothWays) {
   }
 }
 
-TEST_F(MainWindowTest, FieldsEnteredByKeyboardSelectAllButNotWhenClicked) {
-  window()->E2->setText(QStringLiteral("12,5"));
-  window()->E2->setCursorPosition(1);
-  QTest::keyClick(window()->E1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), window()->E2);
-  EXPECT_EQ(window()->E2->selectedText(), QStringLiteral("12,5"));
+TEST_F(MainWindowKeyboard, FieldsEnteredByKeyboardSelectAllButNotWhenClicked) {
+  field(2)->setText(QStringLiteral("12,5"));
+  field(2)->setCursorPosition(1);
+  QTest::keyClick(field(1), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), field(2));
+  EXPECT_EQ(field(2)->selectedText(), QStringLiteral("12,5"));
 
-  window()->E3->setText(QStringLiteral("345"));
-  QTest::mouseClick(window()->E3, Qt::LeftButton, Qt::NoModifier, QPoint(80, 10));
-  EXPECT_EQ(QApplication::focusWidget(), window()->E3);
-  EXPECT_TRUE(window()->E3->selectedText().isEmpty());
+  field(3)->setText(QStringLiteral("345"));
+  QTest::mouseClick(field(3), Qt::LeftButton, Qt::NoModifier, QPoint(80, 10));
+  EXPECT_EQ(QApplication::focusWidget(), field(3));
+  EXPECT_TRUE(field(3)->selectedText().isEmpty());
 }
 
-TEST_F(MainWindowTest, AboutAndBackKeepTheFieldsTheFocusAndTheSelection) {
+TEST_F(MainWindowKeyboard, AboutAndBackKeepTheFieldsTheFocusAndTheSelection) {
   typeInto(5, QStringLiteral("310"));
-  window()->E5->setCursorPosition(1);
-  triggerAction("N3");
+  field(5)->setCursorPosition(1);
+  triggerAction(window(), "N3");
   EXPECT_FALSE(window()->isVisible());
-  EXPECT_TRUE(Form2->isVisible());
-  Form2->N1Click();  // "Назад"
-  EXPECT_TRUE(Form1->isVisible());
-  EXPECT_FALSE(Form2->isVisible());
-  Form1->activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form1; }));
-  EXPECT_EQ(QApplication::focusWidget(), window()->E5);
-  EXPECT_EQ(window()->E5->text(), QStringLiteral("310"));
-  EXPECT_TRUE(window()->E5->selectedText().isEmpty());
-  EXPECT_EQ(window()->E5->cursorPosition(), 1);
+  EXPECT_TRUE(aboutWindow()->isVisible());
+  aboutWindow()->back();  // "Назад"
+  EXPECT_TRUE(window()->isVisible());
+  EXPECT_FALSE(aboutWindow()->isVisible());
+  window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window(); }));
+  EXPECT_EQ(QApplication::focusWidget(), field(5));
+  EXPECT_EQ(field(5)->text(), QStringLiteral("310"));
+  EXPECT_TRUE(field(5)->selectedText().isEmpty());
+  EXPECT_EQ(field(5)->cursorPosition(), 1);
 }
 
-TEST_F(MenuKeysTest, AltOrF10ThenTheFirstLetterInEitherCaseRunsThatCommand) {
+TEST_F(MenuKeyboard, AltOrF10ThenTheFirstLetterInEitherCaseRunsThatCommand) {
   struct Row {
     Key opener;
     Key letter;
@@ -118,16 +121,16 @@ TEST_F(MenuKeysTest, AltOrF10ThenTheFirstLetterInEitherCaseRunsThatCommand) {
     SCOPED_TRACE(row.opener.code == Qt::Key_Alt ? "Alt" : "F10");
     for (auto& spy : spies) spy->clear();
     press(focused(), row.opener);
-    EXPECT_EQ(window()->MainMenu1->keyboardItem(), action("N1"));
+    EXPECT_EQ(menuBar()->keyboardItem(), action("N1"));
     press(focused(), row.letter);
     EXPECT_EQ(counts(), row.expected);
-    EXPECT_EQ(window()->MainMenu1->keyboardItem(), nullptr);
+    EXPECT_EQ(menuBar()->keyboardItem(), nullptr);
     // The letter went to the bar, not into the field.
-    EXPECT_EQ(window()->E1->text(), QStringLiteral("0"));
+    EXPECT_EQ(field(1)->text(), QStringLiteral("0"));
   }
 }
 
-TEST_F(MenuKeysTest, ShiftForACapitalKeepsTheBarActive) {
+TEST_F(MenuKeyboard, ShiftForACapitalKeepsTheBarActive) {
   press(focused(), kAlt);
   QTest::sendKeyEvent(QTest::Press, focused(), Qt::Key_Shift, QString(), Qt::ShiftModifier);
   press(focused(), {kO, "О", Qt::ShiftModifier});
@@ -135,55 +138,55 @@ TEST_F(MenuKeysTest, ShiftForACapitalKeepsTheBarActive) {
   EXPECT_EQ(counts(), (std::vector<int>{0, 0, 1}));
 }
 
-TEST_F(MenuKeysTest, AltHeldWithTheLetterRunsTheCommandToo) {
+TEST_F(MenuKeyboard, AltHeldWithTheLetterRunsTheCommandToo) {
   QTest::sendKeyEvent(QTest::Press, focused(), Qt::Key_Alt, QString(), Qt::AltModifier);
   press(focused(), {kEr, "р", Qt::AltModifier});
   QTest::sendKeyEvent(QTest::Release, focused(), Qt::Key_Alt, QString(), Qt::NoModifier);
   EXPECT_EQ(counts(), (std::vector<int>{1, 0, 0}));
-  EXPECT_EQ(window()->MainMenu1->keyboardItem(), nullptr);
+  EXPECT_EQ(menuBar()->keyboardItem(), nullptr);
 }
 
-TEST_F(MenuKeysTest, EscapeAnyOtherKeyOrAClickPutsTheBarAway) {
+TEST_F(MenuKeyboard, EscapeAnyOtherKeyOrAClickPutsTheBarAway) {
   press(focused(), kAlt);
   press(focused(), {Qt::Key_Escape, ""});
-  EXPECT_EQ(window()->MainMenu1->keyboardItem(), nullptr);
+  EXPECT_EQ(menuBar()->keyboardItem(), nullptr);
   press(focused(), {kEr, "р"});
   EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0}));
-  EXPECT_EQ(window()->E1->text(), u("р"));  // typed into the field: the bar was away
+  EXPECT_EQ(field(1)->text(), u("р"));  // typed into the field: the bar was away
 
   press(focused(), kF10);
   press(focused(), {Qt::Key_X, "x"});
-  EXPECT_EQ(window()->MainMenu1->keyboardItem(), nullptr);
+  EXPECT_EQ(menuBar()->keyboardItem(), nullptr);
   press(focused(), {kVe, "в"});
   EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0}));
 
   press(focused(), kAlt);
-  QTest::mouseClick(window()->E4, Qt::LeftButton);
-  EXPECT_EQ(window()->MainMenu1->keyboardItem(), nullptr);
+  QTest::mouseClick(field(4), Qt::LeftButton);
+  EXPECT_EQ(menuBar()->keyboardItem(), nullptr);
 
   // Alt with another key between press and release does not make the bar active.
   QTest::sendKeyEvent(QTest::Press, focused(), Qt::Key_Alt, QString(), Qt::AltModifier);
   press(focused(), {Qt::Key_Tab, "", Qt::AltModifier});
   QTest::sendKeyEvent(QTest::Release, focused(), Qt::Key_Alt, QString(), Qt::NoModifier);
-  EXPECT_EQ(window()->MainMenu1->keyboardItem(), nullptr);
+  EXPECT_EQ(menuBar()->keyboardItem(), nullptr);
 }
 
-TEST_F(MenuKeysTest, ArrowsMoveTheFrameAndEnterRunsTheFramedCommand) {
+TEST_F(MenuKeyboard, ArrowsMoveTheFrameAndEnterRunsTheFramedCommand) {
   press(focused(), kF10);
   press(focused(), {Qt::Key_Right, ""});
   press(focused(), {Qt::Key_Right, ""});
-  EXPECT_EQ(window()->MainMenu1->keyboardItem(), action("N3"));
+  EXPECT_EQ(menuBar()->keyboardItem(), action("N3"));
   press(focused(), {Qt::Key_Right, ""});
-  EXPECT_EQ(window()->MainMenu1->keyboardItem(), action("N1"));
+  EXPECT_EQ(menuBar()->keyboardItem(), action("N1"));
   press(focused(), {Qt::Key_Left, ""});
-  EXPECT_EQ(window()->MainMenu1->keyboardItem(), action("N3"));
+  EXPECT_EQ(menuBar()->keyboardItem(), action("N3"));
   press(focused(), {Qt::Key_Return, "\r"});
   EXPECT_EQ(counts(), (std::vector<int>{0, 0, 1}));
 }
 
-TEST_F(MenuKeysTest, ClickingAnItemRunsItsCommand) {
-  clickMenuItem("N1");
-  clickMenuItem("N3");
-  clickMenuItem("N3");
+TEST_F(MenuKeyboard, ClickingAnItemRunsItsCommand) {
+  clickMenuItem(window(), "N1");
+  clickMenuItem(window(), "N3");
+  clickMenuItem(window(), "N3");
   EXPECT_EQ(counts(), (std::vector<int>{1, 0, 2}));
 }

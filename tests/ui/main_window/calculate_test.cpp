@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QTest>
 #include <array>
-#include <cstdlib>
-#include <string>
+#include <utility>
 
 #include "engine/numeric_text.h"
 #include "tests/ui/gui_test.h"
+#include "ui/main_window/main_window.h"
 #include "ui/platform/controls.h"
 
 namespace {
@@ -23,55 +23,27 @@ constexpr SlotTexts kWorkedExampleSlots = {"113,1", "0,35", "71",   "53,3", "0,3
                                            "41,0",  "153",  "3,14", "0,54", "0,85",
                                            "0,60",  "0,42", "6",    "2",    "11"};
 
-// What the results block shows.
-struct Screen {
-  bool green = false, red2 = false, red3 = false;
-  std::array<bool, 15> slotsShown{};
-  std::array<QString, 15> captions;
-  bool operator==(const Screen&) const = default;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) {
-  *out << "green " << screen.green << " red " << screen.red2 << screen.red3 << " slots";
-  for (int i = 0; i < 15; ++i) {
-    *out << ' ' << (screen.slotsShown[i] ? "" : "(hidden)") << '"'
-         << screen.captions[i].toStdString() << '"';
-  }
-}
-
 }  // namespace
 
-class CalculateTest : public MainWindowTest {
+class Calculate : public GuiTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
+    GuiTest::SetUp();
     engine::set_decimal_separator(',');
   }
   void TearDown() override {
     engine::reread_decimal_separator();
-    MainWindowTest::TearDown();
+    GuiTest::TearDown();
   }
 
   void typeFields(const Fields& fields) {
     for (int i = 0; i < 12; ++i) typeInto(i + 1, u(fields[i]));
   }
 
-  Screen screen() const {
-    Screen shown;
-    shown.green = window()->StaticText1->isVisible();
-    shown.red2 = window()->StaticText2->isVisible();
-    shown.red3 = window()->StaticText3->isVisible();
-    for (int i = 0; i < 15; ++i) {
-      shown.slotsShown[i] = window()->L[i]->isVisible();
-      shown.captions[i] = window()->L[i]->caption();
-    }
-    return shown;
-  }
-
   static Screen adequate(const SlotTexts& texts) {
     Screen expected;
     expected.green = true;
-    expected.slotsShown.fill(true);
+    expected.slotShown.fill(true);
     for (int i = 0; i < 15; ++i) expected.captions[i] = u(texts[i]);
     return expected;
   }
@@ -80,7 +52,7 @@ class CalculateTest : public MainWindowTest {
     Screen expected = before;
     expected.green = false;
     expected.red2 = expected.red3 = true;
-    expected.slotsShown.fill(false);
+    expected.slotShown.fill(false);
     return expected;
   }
 
@@ -93,45 +65,45 @@ class CalculateTest : public MainWindowTest {
   }
 };
 
-TEST_F(CalculateTest, WorkedExampleShowsTheGreenBannerAndFifteenResults) {
+TEST_F(Calculate, WorkedExampleShowsTheGreenBannerAndFifteenResults) {
   typeFields(kWorkedExample);
-  clickMenuItem("N1");
+  clickMenuItem(window(), "N1");
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(screen(), adequate(kWorkedExampleSlots));
   // Each slot is exactly as wide as its text, from its fixed left edge.
-  EXPECT_EQ(window()->L20->geometry().topLeft(), QPoint(312, 184));
-  EXPECT_EQ(window()->L20->width(),
-            QFontMetrics(window()->L20->font()).size(Qt::TextSingleLine, u("113,1")).width());
-  EXPECT_EQ(window()->L34->geometry().topLeft(), QPoint(560, 425));
+  EXPECT_EQ(resultSlot(20)->geometry().topLeft(), QPoint(312, 184));
+  EXPECT_EQ(resultSlot(20)->width(),
+            QFontMetrics(resultSlot(20)->font()).size(Qt::TextSingleLine, u("113,1")).width());
+  EXPECT_EQ(resultSlot(34)->geometry().topLeft(), QPoint(560, 425));
   // The fields keep their texts and the focus stays where it was.
-  EXPECT_EQ(window()->E12->text(), QStringLiteral("50"));
-  EXPECT_EQ(QApplication::focusWidget(), window()->E12);
+  EXPECT_EQ(field(12)->text(), QStringLiteral("50"));
+  EXPECT_EQ(QApplication::focusWidget(), field(12));
 }
 
-TEST_F(CalculateTest, TheCommandRunsFromTheKeyboardToo) {
+TEST_F(Calculate, TheCommandRunsFromTheKeyboardToo) {
   typeFields(kWorkedExample);
   QWidget* focus = QApplication::focusWidget();
   QTest::keyClick(focus, Qt::Key_Alt);
-  QTest::sendKeyEvent(QTest::Click, focus, Qt::Key(0x0420), u("р"), Qt::NoModifier);
+  clickKey(focus, kEr, u("р"));
   EXPECT_EQ(screen(), adequate(kWorkedExampleSlots));
 }
 
-TEST_F(CalculateTest, ACoreTooSmallShowsTheRedBannersAndHidesTheResultsKeepingTheirTexts) {
+TEST_F(Calculate, ACoreTooSmallShowsTheRedBannersAndHidesTheResultsKeepingTheirTexts) {
   Fields small = kWorkedExample;
   small[5] = "16";
   small[6] = "10";
   small[7] = "4,5";
   typeFields(small);
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(screen(), tooSmall(Screen{}));
 
   // Adequate, then too small: the slots go with their texts kept; adequate again: fresh texts.
   typeFields(kWorkedExample);
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   EXPECT_EQ(screen(), adequate(kWorkedExampleSlots));
   typeFields(small);
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   EXPECT_EQ(screen(), tooSmall(adequate(kWorkedExampleSlots)));
   Fields bigCurrent = kWorkedExample;
   bigCurrent[1] = "5";
@@ -140,7 +112,7 @@ TEST_F(CalculateTest, ACoreTooSmallShowsTheRedBannersAndHidesTheResultsKeepingTh
   bigCurrent[6] = "60";
   bigCurrent[7] = "30";
   typeFields(bigCurrent);
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   const Screen shown = screen();
   EXPECT_TRUE(shown.green);
   EXPECT_FALSE(shown.red2 || shown.red3);
@@ -149,17 +121,17 @@ TEST_F(CalculateTest, ACoreTooSmallShowsTheRedBannersAndHidesTheResultsKeepingTh
   EXPECT_EQ(shown.captions[4], QStringLiteral("20,51"));  // L24
 }
 
-TEST_F(CalculateTest, NoLoadAtAllIsAdequateWithZerosAndNegativeTurns) {
+TEST_F(Calculate, NoLoadAtAllIsAdequateWithZerosAndNegativeTurns) {
   typeFields({"0,2", "0", "0", "0", "0", "32", "20", "9", "0", "0", "0", "50"});
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(screen(), adequate({"113,1", "0,00", "-1", "0,0", "0,00", "0,0", "-2", "3,14", "0,54",
                                 "0,00", "0,00", "0,00", "0", "0", "0"}));
 }
 
-TEST_F(CalculateTest, EveryFieldAtZeroFaultsInTheWindingsAfterHidingTheRedBanners) {
+TEST_F(Calculate, EveryFieldAtZeroFaultsInTheWindingsAfterHidingTheRedBanners) {
   // On a fresh window: nothing at all shows.
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   expectBox("Floating point division by zero.");
   EXPECT_EQ(screen(), Screen{});
 
@@ -167,25 +139,25 @@ TEST_F(CalculateTest, EveryFieldAtZeroFaultsInTheWindingsAfterHidingTheRedBanner
   Fields small = kWorkedExample;
   small[7] = "1";
   typeFields(small);
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   ASSERT_TRUE(screen().red2);
   typeFields({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   expectBox("Floating point division by zero.");
   EXPECT_EQ(screen(), Screen{});
 
   // After an adequate result: it stays on screen with its green banner.
   typeFields(kWorkedExample);
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   typeFields({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   expectBox("Floating point division by zero.");
   EXPECT_EQ(screen(), adequate(kWorkedExampleSlots));
 }
 
-TEST_F(CalculateTest, ABadFieldStopsTheCommandThereAndChangesNothingOnScreen) {
+TEST_F(Calculate, ABadFieldStopsTheCommandThereAndChangesNothingOnScreen) {
   typeFields(kWorkedExample);
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   const Screen before = screen();
   struct Row {
     int field;
@@ -208,7 +180,7 @@ TEST_F(CalculateTest, ABadFieldStopsTheCommandThereAndChangesNothingOnScreen) {
     if (row.field < 12) {
       typeInto(12, QStringLiteral("77"));
     }
-    triggerAction("N1");
+    triggerAction(window(), "N1");
     expectBox(row.box);
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(window()->designInputs().f_khz, unread);
@@ -218,50 +190,43 @@ TEST_F(CalculateTest, ABadFieldStopsTheCommandThereAndChangesNothingOnScreen) {
   }
   // And the window goes on: the next command runs.
   typeFields(kWorkedExample);
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(screen(), before);
 }
 
-TEST_F(CalculateTest, AHugeFieldTextReachesTheBoxWhole) {
+TEST_F(Calculate, AHugeFieldTextReachesTheBoxWhole) {
   const QString huge(1 << 20, QLatin1Char('9'));
-  window()->E4->setText(huge + u("ж"));
-  triggerAction("N1");
+  field(4)->setText(huge + u("ж"));
+  triggerAction(window(), "N1");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, u("'") + huge + u("ж' is not a valid floating point value."));
-  EXPECT_EQ(window()->E4->text().size(), huge.size() + 1);
+  EXPECT_EQ(field(4)->text().size(), huge.size() + 1);
 }
 
-TEST_F(CalculateTest, ASeparatorChangeTakesEffectFromTheNextCommand) {
+TEST_F(Calculate, ASeparatorChangeTakesEffectFromTheNextCommand) {
   typeFields(kWorkedExample);
-  triggerAction("N1");
-  EXPECT_EQ(window()->L20->caption(), QStringLiteral("113,1"));
+  triggerAction(window(), "N1");
+  EXPECT_EQ(resultSlot(20)->caption(), QStringLiteral("113,1"));
 
   engine::set_decimal_separator('.');
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   expectBox("'0,2' is not a valid floating point value.");
   typeInto(1, QStringLiteral("0.2"));
   typeInto(11, QStringLiteral("0.5"));
-  triggerAction("N1");
+  triggerAction(window(), "N1");
   EXPECT_TRUE(boxes.empty());
-  EXPECT_EQ(window()->L20->caption(), QStringLiteral("113.1"));
-  EXPECT_EQ(window()->L21->caption(), QStringLiteral("0.35"));
+  EXPECT_EQ(resultSlot(20)->caption(), QStringLiteral("113.1"));
+  EXPECT_EQ(resultSlot(21)->caption(), QStringLiteral("0.35"));
 }
 
-TEST_F(CalculateTest, TheWindowRereadsTheSeparatorWhenTheLocaleChanges) {
-  const char* saved = std::getenv("LC_ALL");
-  const std::string restore = saved != nullptr ? saved : "";
-  for (const auto& [locale, separator] :
-       {std::pair{"ru_RU.UTF-8", ','}, {"en_US.UTF-8", '.'}, {"ru_RU.UTF-8", ','}}) {
+TEST_F(Calculate, TheWindowRereadsTheSeparatorWhenTheLocaleChanges) {
+  const std::pair<const char*, char> changes[] = {
+      {"ru_RU.UTF-8", ','}, {"en_US.UTF-8", '.'}, {"ru_RU.UTF-8", ','}};
+  RegionalSettings settings("C");
+  for (const auto& [locale, separator] : changes) {
     SCOPED_TRACE(locale);
-    setenv("LC_ALL", locale, 1);
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(window(), &change);
+    settings.change(locale);
     EXPECT_EQ(engine::decimal_separator(), separator);
-  }
-  if (saved != nullptr) {
-    setenv("LC_ALL", restore.c_str(), 1);
-  } else {
-    unsetenv("LC_ALL");
   }
 }

@@ -1,6 +1,6 @@
-// The main window as created: every control's class, name, place, size,
-// texts, hint, colour, font, cursor and visibility, the stacking order, the
-// menu bar and which hint shows where.
+// The main window as created: where it first comes up, every control's
+// class, name, place, size, texts, hint, colour, font, cursor and visibility,
+// the stacking order, the menu bar and which hint shows where.
 
 #include <QAction>
 #include <QFontInfo>
@@ -12,8 +12,11 @@
 #include <QToolTip>
 #include <climits>
 
+#include "engine/design_text.h"
 #include "tests/ui/gui_test.h"
+#include "ui/main_window/main_window.h"
 #include "ui/platform/controls.h"
+#include "ui/platform/form.h"
 #include "ui/platform/menu_bar.h"
 
 namespace {
@@ -117,8 +120,8 @@ const BannerRow kBanners[] = {
 };
 
 template <typename T>
-T* find(const char* name) {
-  return Form1->findChild<T*>(QString::fromLatin1(name));
+T* find(const QWidget* window, const char* name) {
+  return window->findChild<T*>(QString::fromLatin1(name));
 }
 
 void expectFont(const QWidget* widget, const char* family, int pixels, bool bold) {
@@ -128,15 +131,17 @@ void expectFont(const QWidget* widget, const char* family, int pixels, bool bold
   EXPECT_EQ(QFontInfo(widget->font()).family(), QString::fromLatin1(family));
 }
 
+using MainWindowLayout = GuiTest;
+
 }  // namespace
 
-TEST_F(MainWindowTest, WindowIsAFixedToolWindowWithItsClientBelowTheMenuBar) {
+TEST_F(MainWindowLayout, WindowIsAFixedToolWindowWithItsClientBelowTheMenuBar) {
   EXPECT_EQ(window()->windowTitle(), u("Зеловит"));
   QWidget* client = window()->client();
   EXPECT_EQ(client->size(), QSize(697, 455));
   EXPECT_EQ(client->palette().color(QPalette::Window), kSilver);
   EXPECT_TRUE(client->autoFillBackground());
-  const QRect bar = window()->MainMenu1->geometry();
+  const QRect bar = menuBar()->geometry();
   EXPECT_EQ(bar.top(), 0);
   EXPECT_EQ(client->geometry(), QRect(0, bar.height(), 697, 455));
   EXPECT_EQ(window()->size(), QSize(697, bar.height() + 455));
@@ -149,10 +154,20 @@ TEST_F(MainWindowTest, WindowIsAFixedToolWindowWithItsClientBelowTheMenuBar) {
   EXPECT_EQ(window()->objectName(), QStringLiteral("Form1"));
 }
 
-TEST_F(MainWindowTest, CaptionsAreColouredBoxesExactlyTheirTextLeftOfTheFieldsAndSlots) {
+TEST_F(MainWindowLayout, MainWindowIsCentredOnTheDesktopAtItsFirstShowingOnly) {
+  const QPoint centred =
+      platform::desktopCentre(window()->frameGeometry().size(), platform::desktopSize());
+  EXPECT_EQ(window()->frameGeometry().topLeft(), centred);
+  window()->move(10, 20);
+  window()->hide();
+  window()->show();
+  EXPECT_EQ(window()->frameGeometry().topLeft(), QPoint(10, 20));
+}
+
+TEST_F(MainWindowLayout, CaptionsAreColouredBoxesExactlyTheirTextLeftOfTheFieldsAndSlots) {
   for (const CaptionRow& row : kCaptions) {
     SCOPED_TRACE(row.name);
-    auto* label = find<platform::Label>(row.name);
+    auto* label = find<platform::Label>(window(), row.name);
     ASSERT_NE(label, nullptr);
     const bool input = row.top < 160;
     EXPECT_EQ(label->caption(), u(row.text));
@@ -173,10 +188,10 @@ TEST_F(MainWindowTest, CaptionsAreColouredBoxesExactlyTheirTextLeftOfTheFieldsAn
   }
 }
 
-TEST_F(MainWindowTest, FieldsHoldZeroInTheirPlacesWithHintsAndNoLengthLimit) {
+TEST_F(MainWindowLayout, FieldsHoldZeroInTheirPlacesWithHintsAndNoLengthLimit) {
   for (const PlaceRow& row : kFields) {
     SCOPED_TRACE(row.name);
-    auto* field = find<platform::Edit>(row.name);
+    auto* field = find<platform::Edit>(window(), row.name);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->geometry(), QRect(row.left, row.top, 89, 21));
     EXPECT_EQ(field->text(), QStringLiteral("0"));
@@ -188,16 +203,20 @@ TEST_F(MainWindowTest, FieldsHoldZeroInTheirPlacesWithHintsAndNoLengthLimit) {
     EXPECT_TRUE(field->focusPolicy() & Qt::TabFocus);
     expectFont(field, "Liberation Sans", 11, false);
   }
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(window()->E[i], find<platform::Edit>(kFields[i].name));
+  // E1 … E12 are the design's inputs in their order: each field's number reaches its own input.
+  for (int i = 0; i < 12; ++i) field(i + 1)->setText(QString::number(i + 1));
+  triggerAction(window(), "N1");
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(window()->designInputs().*engine::kInputFields[i], i + 1) << kFields[i].name;
+  }
 }
 
-TEST_F(MainWindowTest, ResultSlotsAreHiddenWhiteBoxesOfOneSpaceGrowingToTheRight) {
+TEST_F(MainWindowLayout, ResultSlotsAreHiddenWhiteBoxesOfOneSpaceGrowingToTheRight) {
   for (int i = 0; i < 15; ++i) {
     const PlaceRow& row = kSlots[i];
     SCOPED_TRACE(row.name);
-    auto* slot = find<platform::Label>(row.name);
+    auto* slot = find<platform::Label>(window(), row.name);
     ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(window()->L[i], slot);
     EXPECT_TRUE(slot->caption().isEmpty());
     EXPECT_FALSE(slot->isVisible());
     EXPECT_FALSE(slot->isVisibleTo(window()->client()));
@@ -216,12 +235,23 @@ TEST_F(MainWindowTest, ResultSlotsAreHiddenWhiteBoxesOfOneSpaceGrowingToTheRight
     EXPECT_EQ(slot->width(), metrics.size(Qt::TextSingleLine, QStringLiteral("12345,67")).width());
     EXPECT_GT(slot->width(), 40);
   }
+  // L20 … L34 are the design's results in their order, each written by Calculate.
+  const char* const design[] = {"1", "12", "5", "24", "310", "32", "20", "9", "2", "1", "1", "50"};
+  for (int i = 0; i < 12; ++i) field(i + 1)->setText(u(design[i]));
+  triggerAction(window(), "N1");
+  ASSERT_TRUE(boxes.empty());
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(resultSlot(20 + i)->caption(),
+              QString::fromStdString(
+                  engine::slot_text(window()->designResults(), engine::kResultSlots[i])))
+        << kSlots[i].name;
+  }
 }
 
-TEST_F(MainWindowTest, BannersAreHiddenFramedAndCentredAndNeverTabStops) {
+TEST_F(MainWindowLayout, BannersAreHiddenFramedAndCentredAndNeverTabStops) {
   for (const BannerRow& row : kBanners) {
     SCOPED_TRACE(row.name);
-    auto* banner = find<platform::StaticText>(row.name);
+    auto* banner = find<platform::StaticText>(window(), row.name);
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->geometry(), row.geometry);
     EXPECT_EQ(banner->caption(), u(row.caption));
@@ -243,7 +273,7 @@ TEST_F(MainWindowTest, BannersAreHiddenFramedAndCentredAndNeverTabStops) {
   }
 }
 
-TEST_F(MainWindowTest, FramesAndPictureAreInPlaceWithoutHintsOfTheirOwn) {
+TEST_F(MainWindowLayout, FramesAndPictureAreInPlaceWithoutHintsOfTheirOwn) {
   struct FrameRow {
     const char* name;
     QRect geometry;
@@ -256,7 +286,7 @@ TEST_F(MainWindowTest, FramesAndPictureAreInPlaceWithoutHintsOfTheirOwn) {
   };
   for (const FrameRow& row : frames) {
     SCOPED_TRACE(row.name);
-    auto* frame = find<platform::Bevel>(row.name);
+    auto* frame = find<platform::Bevel>(window(), row.name);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->geometry(), row.geometry);
     EXPECT_EQ(frame->shape(), row.shape);
@@ -272,7 +302,7 @@ TEST_F(MainWindowTest, FramesAndPictureAreInPlaceWithoutHintsOfTheirOwn) {
     EXPECT_EQ(drawn.pixelColor(0, drawn.height() - 1), lowered ? shadow : highlight);
     EXPECT_EQ(drawn.pixelColor(drawn.width() - 1, 0), lowered ? highlight : shadow);
   }
-  auto* picture = find<platform::Image>("Image1");
+  auto* picture = find<platform::Image>(window(), "Image1");
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->geometry(), QRect(422, 232, 259, 161));
   EXPECT_EQ(picture->naturalSize(), QSize(259, 161));
@@ -281,7 +311,7 @@ TEST_F(MainWindowTest, FramesAndPictureAreInPlaceWithoutHintsOfTheirOwn) {
   EXPECT_TRUE(picture->isVisible());
 }
 
-TEST_F(MainWindowTest, ControlsAreCreatedInTheStackingOrderOfTheLayout) {
+TEST_F(MainWindowLayout, ControlsAreCreatedInTheStackingOrderOfTheLayout) {
   const QStringList expected = {
       "Bevel3",      "Bevel1",     "Label1",  "Label2",  "Label3",  "Label4",  "Label5",
       "Label6",      "Label7",     "Label8",  "Label9",  "Label10", "Label11", "Label12",
@@ -298,7 +328,7 @@ TEST_F(MainWindowTest, ControlsAreCreatedInTheStackingOrderOfTheLayout) {
   EXPECT_EQ(created, expected);
 }
 
-TEST_F(MainWindowTest, MenuBarHoldsThreeCommandsWithImagesAndNoAccelerators) {
+TEST_F(MainWindowLayout, MenuBarHoldsThreeCommandsWithImagesAndNoAccelerators) {
   struct ItemRow {
     const char* name;
     const char* caption;
@@ -311,11 +341,11 @@ TEST_F(MainWindowTest, MenuBarHoldsThreeCommandsWithImagesAndNoAccelerators) {
       {"N2", "Выйти", "Выйти из программы"},
       {"N3", "О программе", "О программе"},
   };
-  const QList<QAction*> actions = window()->MainMenu1->actions();
+  const QList<QAction*> actions = menuBar()->actions();
   ASSERT_EQ(actions.size(), 3);
-  EXPECT_EQ(window()->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
-  EXPECT_EQ(window()->menuBar(), window()->MainMenu1);
-  EXPECT_FALSE(window()->MainMenu1->isNativeMenuBar());
+  EXPECT_EQ(menuBar()->objectName(), QStringLiteral("MainMenu1"));
+  EXPECT_EQ(window()->menuBar(), menuBar());
+  EXPECT_FALSE(menuBar()->isNativeMenuBar());
   int left = 0;
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(items[i].name);
@@ -330,10 +360,9 @@ TEST_F(MainWindowTest, MenuBarHoldsThreeCommandsWithImagesAndNoAccelerators) {
     EXPECT_FALSE(item->isCheckable());
     EXPECT_TRUE(item->shortcut().isEmpty());
     // Left to right, each 16 + caption + 7 wide.
-    const QRect place = window()->MainMenu1->actionGeometry(item);
+    const QRect place = menuBar()->actionGeometry(item);
     EXPECT_EQ(place.left(), left);
-    EXPECT_EQ(place.width(),
-              16 + window()->MainMenu1->fontMetrics().horizontalAdvance(item->text()) + 7);
+    EXPECT_EQ(place.width(), 16 + menuBar()->fontMetrics().horizontalAdvance(item->text()) + 7);
     left = place.right() + 1;
     // The image's silver corners are not painted; the disc is.
     const QImage image = item->icon().pixmap(QSize(15, 15)).toImage();
@@ -346,7 +375,7 @@ TEST_F(MainWindowTest, MenuBarHoldsThreeCommandsWithImagesAndNoAccelerators) {
   }
 }
 
-TEST_F(MainWindowTest, HintsShowOnlyOverVisibleControlsThatHaveThem) {
+TEST_F(MainWindowLayout, HintsShowOnlyOverVisibleControlsThatHaveThem) {
   struct HintRow {
     QPoint at;  // client coordinates
     const char* hint;
@@ -370,19 +399,19 @@ TEST_F(MainWindowTest, HintsShowOnlyOverVisibleControlsThatHaveThem) {
     EXPECT_EQ(hintAt(row.at), u(row.hint));
   }
   // Shown, the slots and the green banner carry their own hints; the banner lies over L20.
-  for (platform::Label* slot : window()->L) slot->setVisible(true);
-  window()->StaticText1->setVisible(true);
+  for (int n = 20; n <= 34; ++n) resultSlot(n)->setVisible(true);
+  banner(1)->setVisible(true);
   EXPECT_EQ(hintAt({313, 186}), u(kSlots[0].hint));
   EXPECT_EQ(hintAt({430, 200}), u(kGreenHint));
   EXPECT_EQ(hintAt({313, 426}), u(kSlots[12].hint));
-  window()->StaticText1->setVisible(false);
-  window()->StaticText2->setVisible(true);
-  window()->StaticText3->setVisible(true);
+  banner(1)->setVisible(false);
+  banner(2)->setVisible(true);
+  banner(3)->setVisible(true);
   EXPECT_EQ(hintAt({430, 215}), u(kRedHint));
   EXPECT_EQ(hintAt({550, 182}), u(kRedHint));
 }
 
-TEST_F(MainWindowTest, NoHintIsEverReadAsMarkup) {
+TEST_F(MainWindowLayout, NoHintIsEverReadAsMarkup) {
   QStringList hints;
   for (QWidget* control : window()->client()->findChildren<QWidget*>()) {
     if (!control->toolTip().isEmpty()) hints << control->toolTip();
@@ -391,9 +420,9 @@ TEST_F(MainWindowTest, NoHintIsEverReadAsMarkup) {
   for (const QString& hint : hints) EXPECT_FALSE(Qt::mightBeRichText(hint)) << hint.toStdString();
 }
 
-TEST_F(MainWindowTest, MenuItemsShowNoHints) {
+TEST_F(MainWindowLayout, MenuItemsShowNoHints) {
   ASSERT_TRUE(hintAt({360, 20}).isEmpty());
-  QMenuBar* bar = window()->MainMenu1;
+  QMenuBar* bar = menuBar();
   for (QAction* item : bar->actions()) {
     const QPoint at = bar->actionGeometry(item).center();
     QHelpEvent event(QEvent::ToolTip, at, bar->mapToGlobal(at));
@@ -402,7 +431,7 @@ TEST_F(MainWindowTest, MenuItemsShowNoHints) {
   }
 }
 
-TEST_F(MainWindowTest, HintsWaitHalfASecondAndStayTwoAndAHalf) {
+TEST_F(MainWindowLayout, HintsWaitHalfASecondAndStayTwoAndAHalf) {
   EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
   ASSERT_FALSE(hintAt({20, 20}).isEmpty());
   // Qt's own default would keep a short tip up for ten seconds.
