@@ -18,6 +18,7 @@
 #include "engine/design_text.h"
 #include "engine/errors.h"
 #include "engine/numeric_text.h"
+#include "zelovit/version.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr std::string_view kHelp =
     "  --raw          the outcome kind and the sixteen computed values instead\n"
     "  --help         this text\n"
     "  --version      the version\n";
-constexpr std::string_view kVersion = "zelovit-batch 1.0.0.2\n";
 
 constexpr std::size_t kFieldCount = std::tuple_size_v<engine::FieldTexts>;
 constexpr std::size_t kFlushAt = 1 << 16;
@@ -186,7 +186,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::fwrite(kVersion.data(), 1, kVersion.size(), stdout);
+      std::printf("zelovit-batch %.*s\n", static_cast<int>(zelovit::kVersion.size()),
+                  zelovit::kVersion.data());
       return 0;
     }
     if (arg == "--raw") {
