@@ -22,9 +22,8 @@ constexpr Texts kWorkedExample = {"0,2", "12", "5", "24", "310", "32",
 TEST_F(DesignText, WritesTheWorkedExampleAsTheSlotsShowIt) {
   const DesignOutcome outcome = calculate_design(kWorkedExample, ',', inputs, results);
   EXPECT_EQ(outcome.verdict, CoreVerdict::adequate);
-  const SlotTexts expected = {"113,1", "0,35", "71",   "53,3", "0,33",
-                                                "41,0",  "153",  "3,14", "0,54", "0,85",
-                                                "0,60",  "0,42", "6",    "2",    "11"};
+  const SlotTexts expected = {"113,1", "0,35", "71",   "53,3", "0,33", "41,0", "153", "3,14",
+                              "0,54",  "0,85", "0,60", "0,42", "6",    "2",    "11"};
   EXPECT_EQ(outcome.slot_texts, expected);
 }
 
@@ -42,9 +41,8 @@ TEST_F(DesignText, WritesNoLoadWithoutMinusOnNegativeZero) {
   const Texts none = {"0,2", "0", "0", "0", "0", "32", "20", "9", "0", "0", "0", "50"};
   const DesignOutcome outcome = calculate_design(none, ',', inputs, results);
   ASSERT_EQ(outcome.verdict, CoreVerdict::adequate);
-  const SlotTexts expected = {"113,1", "0,00", "-1",   "0,0",  "0,00",
-                                                "0,0",   "-2",   "3,14", "0,54", "0,00",
-                                                "0,00",  "0,00", "0",    "0",    "0"};
+  const SlotTexts expected = {"113,1", "0,00", "-1",   "0,0",  "0,00", "0,0", "-2", "3,14",
+                              "0,54",  "0,00", "0,00", "0,00", "0",    "0",   "0"};
   EXPECT_EQ(outcome.slot_texts, expected);
 }
 

@@ -223,8 +223,8 @@ TEST(FormatFixed, RoundsHalfUpOnTheDigitStringAndWritesFixedOrExponentForm) {
 }
 
 TEST(FormatFixed, ClampsPrecisionAndDecimals) {
-  EXPECT_EQ(format_fixed(1234, 1, 0, kComma), "1,2E3");                        // precision 1 counts as 2
-  EXPECT_EQ(format_fixed(0.5, 10, 25, kComma), "0,500000000000000000");        // 18 decimals at most
+  EXPECT_EQ(format_fixed(1234, 1, 0, kComma), "1,2E3");                  // precision 1 counts as 2
+  EXPECT_EQ(format_fixed(0.5, 10, 25, kComma), "0,500000000000000000");  // 18 decimals at most
   EXPECT_EQ(format_fixed(1.0 / 3.0, 40, 18, kComma), "0,333333333333333315");  // 18 digits at most
 }
 
