@@ -9,12 +9,12 @@
 // Callers that tell the failures apart switch on kind(), never on the class.
 //
 // Examples:
-//   EConvertError("1.5").what()  -> "'1.5' is not a valid floating point value"
-//   EZeroDivide().what()         -> "Floating point division by zero"
-//   EZeroDivide().kind()         -> ErrorKind::zero_divide
-//   kind_name(ErrorKind::overflow) -> "EOverflow"
+//   EConvertError("1.5").what()     -> "'1.5' is not a valid floating point value"
+//   EZeroDivide().what()            -> "Floating point division by zero"
+//   EZeroDivide().kind()            -> ErrorKind::zero_divide
+//   kind_name(ErrorKind::overflow)  -> "EOverflow"
 //   error_box_text("Floating point overflow") -> "Floating point overflow."
-//   error_box_text("Done.")      -> "Done."   (already ends in a full stop)
+//   error_box_text("Done.")         -> "Done."   (already ends in a full stop)
 #pragma once
 
 #include <exception>
