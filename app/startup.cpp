@@ -10,6 +10,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/platform/application.h"
 #include "ui/platform/error_box.h"
+#include "zelovit/version.h"
 
 namespace app {
 
@@ -47,7 +48,8 @@ void setUpApplication() {
   qApp->setProperty("helpFile", title);
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setApplicationDisplayName(title);
-  QCoreApplication::setApplicationVersion(QStringLiteral(ZELOVIT_VERSION));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(
+      zelovit::kVersion.data(), static_cast<qsizetype>(zelovit::kVersion.size())));
   QGuiApplication::setDesktopFileName(QStringLiteral("example.zelovit.Zelovit"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelovit/icon32.png")));
 }

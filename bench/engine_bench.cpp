@@ -14,21 +14,21 @@
 namespace {
 
 // The worked example as typed with the point as separator.
-constexpr std::array<std::string_view, 12> kTexts = {"0.2", "12", "5", "24", "310", "32",
-                                                     "20",  "9",  "2", "1",  "0.5", "50"};
+constexpr char kPoint = '.';
+constexpr engine::FieldTexts kTexts = {"0.2", "12", "5", "24", "310", "32",
+                                       "20",  "9",  "2", "1",  "0.5", "50"};
 
 engine::DesignResults worked_results() {
-  engine::set_decimal_separator('.');
   engine::DesignInputs inputs;
   engine::DesignResults results;
-  engine::calculate_design(kTexts, inputs, results);
+  engine::calculate_design(kTexts, kPoint, inputs, results);
   return results;
 }
 
 void BM_parse_number(benchmark::State& state) {
-  engine::set_decimal_separator('.');
   for (auto _ : state)
-    for (std::string_view text : kTexts) benchmark::DoNotOptimize(engine::parse_number(text));
+    for (std::string_view text : kTexts)
+      benchmark::DoNotOptimize(engine::parse_number(text, kPoint));
   state.SetItemsProcessed(state.iterations() * kTexts.size());
 }
 BENCHMARK(BM_parse_number);
@@ -47,7 +47,7 @@ void BM_format_fixed(benchmark::State& state) {
   const engine::DesignResults results = worked_results();
   for (auto _ : state)
     for (const engine::ResultSlot& slot : engine::kResultSlots)
-      benchmark::DoNotOptimize(engine::slot_text(results, slot));
+      benchmark::DoNotOptimize(engine::slot_text(results, slot, kPoint));
   state.SetItemsProcessed(state.iterations() * engine::kResultSlots.size());
 }
 BENCHMARK(BM_format_fixed);
@@ -66,13 +66,12 @@ BENCHMARK(BM_snprintf);
 
 // A field of n digits or n letters is parsed or rejected in time linear in n.
 void BM_parse_number_long(benchmark::State& state) {
-  engine::set_decimal_separator('.');
   const std::string digits = "0." + std::string(static_cast<std::size_t>(state.range(0)), '7');
   const std::string letters(static_cast<std::size_t>(state.range(0)), 'x');
   for (auto _ : state) {
     for (const std::string* text : {&digits, &letters}) {
       try {
-        benchmark::DoNotOptimize(engine::parse_number(*text));
+        benchmark::DoNotOptimize(engine::parse_number(*text, kPoint));
       } catch (const engine::EConvertError& error) {  // beyond the extended range, or not a number
         benchmark::DoNotOptimize(error.what());
       }
@@ -86,10 +85,10 @@ BENCHMARK(BM_parse_number_long)
     ->Complexity(benchmark::oN);
 
 void BM_whole_design(benchmark::State& state) {
-  engine::set_decimal_separator('.');
   engine::DesignInputs inputs;
   engine::DesignResults results;
-  for (auto _ : state) benchmark::DoNotOptimize(engine::calculate_design(kTexts, inputs, results));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(engine::calculate_design(kTexts, kPoint, inputs, results));
 }
 BENCHMARK(BM_whole_design);
 

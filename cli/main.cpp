@@ -18,6 +18,7 @@
 #include "engine/design_text.h"
 #include "engine/errors.h"
 #include "engine/numeric_text.h"
+#include "zelovit/version.h"
 
 namespace {
 
@@ -35,9 +36,8 @@ constexpr std::string_view kHelp =
     "  --raw          the outcome kind and the sixteen computed values instead\n"
     "  --help         this text\n"
     "  --version      the version\n";
-constexpr std::string_view kVersion = "zelovit-batch 1.0.0.2\n";
 
-constexpr std::size_t kFieldCount = 12;
+constexpr std::size_t kFieldCount = std::tuple_size_v<engine::FieldTexts>;
 constexpr std::size_t kFlushAt = 1 << 16;
 
 class Output {
@@ -58,7 +58,7 @@ class Output {
 };
 
 // Splits a line on TAB into at most kFieldCount + 1 pieces; returns the field count.
-std::size_t split_fields(std::string_view line, std::array<std::string_view, kFieldCount>& fields) {
+std::size_t split_fields(std::string_view line, engine::FieldTexts& fields) {
   std::size_t count = 0;
   std::size_t start = 0;
   while (true) {
@@ -72,14 +72,6 @@ std::size_t split_fields(std::string_view line, std::array<std::string_view, kFi
   }
 }
 
-const char* kind_name(const std::exception& error) {
-  if (dynamic_cast<const engine::EConvertError*>(&error)) return "EConvertError";
-  if (dynamic_cast<const engine::EOverflow*>(&error)) return "EOverflow";
-  if (dynamic_cast<const engine::EZeroDivide*>(&error)) return "EZeroDivide";
-  if (dynamic_cast<const engine::EInvalidOp*>(&error)) return "EInvalidOp";
-  return "Exception";
-}
-
 void append_shortest(std::string& text, double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -88,12 +80,12 @@ void append_shortest(std::string& text, double value) {
 
 class Batch {
  public:
-  explicit Batch(bool raw) : raw_(raw) {}
+  Batch(bool raw, char separator) : raw_(raw), separator_(separator) {}
 
   void design(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string& text = out_.text();
-    std::array<std::string_view, kFieldCount> fields;
+    engine::FieldTexts fields;
     const std::size_t count = split_fields(line, fields);
     if (count != kFieldCount) {
       text += "error\tA design needs 12 fields separated by TAB; this line has ";
@@ -131,11 +123,12 @@ class Batch {
   }
 
  private:
-  void shown_design(const std::array<std::string_view, kFieldCount>& fields, std::string& text) {
+  void shown_design(const engine::FieldTexts& fields, std::string& text) {
     engine::DesignInputs inputs;
     engine::DesignResults results;
     try {
-      const engine::DesignOutcome outcome = engine::calculate_design(fields, inputs, results);
+      const engine::DesignOutcome outcome =
+          engine::calculate_design(fields, separator_, inputs, results);
       if (outcome.verdict == engine::CoreVerdict::too_small) {
         text += "too_small";
         return;
@@ -153,16 +146,16 @@ class Batch {
 
   // Each design starts from an unwritten record; NaN marks "not written", since
   // the engine never stores a NaN (an invalid operation faults instead).
-  void raw_design(const std::array<std::string_view, kFieldCount>& fields, std::string& text) {
+  void raw_design(const engine::FieldTexts& fields, std::string& text) {
     engine::DesignInputs inputs;
     engine::DesignResults results;
     for (auto member : engine::kResultMembers)
       results.*member = std::numeric_limits<double>::quiet_NaN();
     try {
-      const auto outcome = engine::calculate_design(fields, inputs, results);
+      const auto outcome = engine::calculate_design(fields, separator_, inputs, results);
       text += outcome.verdict == engine::CoreVerdict::adequate ? "adequate" : "too_small";
     } catch (const engine::Exception& error) {
-      text += kind_name(error);
+      text += engine::kind_name(error.kind());
     }
     for (auto member : engine::kResultMembers) {
       text += '\t';
@@ -175,6 +168,7 @@ class Batch {
   }
 
   bool raw_;
+  char separator_;
   Output out_;
 };
 
@@ -183,7 +177,7 @@ class Batch {
 int main(int argc, char** argv) {
   bool raw = false;
   std::vector<std::string> files;
-  bool separator_given = false;
+  char separator = 0;  // 0 until --separator gives one
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help") {
@@ -192,15 +186,15 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::fwrite(kVersion.data(), 1, kVersion.size(), stdout);
+      std::printf("zelovit-batch %.*s\n", static_cast<int>(zelovit::kVersion.size()),
+                  zelovit::kVersion.data());
       return 0;
     }
     if (arg == "--raw") {
       raw = true;
     } else if (arg.starts_with("--separator=") && arg.size() == 13 &&
                (arg.back() == ',' || arg.back() == '.')) {
-      engine::set_decimal_separator(arg.back());
-      separator_given = true;
+      separator = arg.back();
     } else if (arg.starts_with("--")) {
       std::fprintf(stderr, "zelovit-batch: unknown or malformed option '%s'\n%.*s", argv[i],
                    static_cast<int>(kUsage.size()), kUsage.data());
@@ -209,9 +203,9 @@ int main(int argc, char** argv) {
       files.emplace_back(arg);
     }
   }
-  if (!separator_given) engine::reread_decimal_separator();
+  if (separator == 0) separator = engine::locale_decimal_separator();
 
-  Batch batch(raw);
+  Batch batch(raw, separator);
   if (files.empty()) files.emplace_back("-");
   int status = 0;
   for (const std::string& name : files) {

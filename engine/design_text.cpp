@@ -4,22 +4,29 @@
 
 namespace engine {
 
-std::string slot_text(const DesignResults& results, const ResultSlot& slot) {
-  return format_fixed(results.*slot.member, slot.precision, slot.decimals);
+void read_fields(const FieldTexts& texts, char separator, DesignInputs& inputs) {
+  for (std::size_t k = 0; k < texts.size(); ++k)
+    inputs.*kInputFields[k] = parse_number(texts[k], separator);
 }
 
-DesignOutcome calculate_design(const std::array<std::string_view, 12>& texts, DesignInputs& inputs,
-                               DesignResults& results) {
-  for (std::size_t k = 0; k < texts.size(); ++k) inputs.*kInputFields[k] = parse_number(texts[k]);
+std::string slot_text(const DesignResults& results, const ResultSlot& slot, char separator) {
+  return format_fixed(results.*slot.member, slot.precision, slot.decimals, separator);
+}
 
-  DesignOutcome outcome;
-  outcome.verdict = assess_core(inputs, results);
-  if (outcome.verdict == CoreVerdict::too_small) return outcome;
-
-  size_windings(inputs, results);
+SlotTexts slot_texts(const DesignResults& results, char separator) {
+  SlotTexts texts;
   for (std::size_t s = 0; s < kResultSlots.size(); ++s)
-    outcome.slot_texts[s] = slot_text(results, kResultSlots[s]);
-  return outcome;
+    texts[s] = slot_text(results, kResultSlots[s], separator);
+  return texts;
+}
+
+DesignOutcome calculate_design(const FieldTexts& texts, char separator, DesignInputs& inputs,
+                               DesignResults& results) {
+  read_fields(texts, separator, inputs);
+  const CoreVerdict verdict = assess_core(inputs, results);
+  if (verdict == CoreVerdict::too_small) return {verdict, {}};
+  size_windings(inputs, results);
+  return {verdict, slot_texts(results, separator)};
 }
 
 }  // namespace engine

@@ -1,8 +1,17 @@
 // A whole design from the twelve field texts to the verdict and the fifteen
-// result texts, the way the main window's Calculate command runs it.
+// result texts, the way the main window's Calculate command runs it, in four
+// named phases:
 //
-// Example, with separator ",":
-//   calculate_design({"0,2","12","5","24","310","32","20","9","2","1","0,5","50"}, in, out)
+//   1. read_fields    FieldTexts -> DesignInputs   (throws EConvertError, EOverflow)
+//   2. assess_core    DesignInputs -> CoreVerdict  (sizing.h)
+//   3. size_windings  the windings, for an adequate core (sizing.h)
+//   4. slot_texts     DesignResults -> SlotTexts
+//
+// calculate_design runs them in this order. A caller that shows each phase's
+// effect as it happens (the window) calls the phases itself, in the same order.
+//
+// Example, with separator ',':
+//   calculate_design({"0,2","12","5","24","310","32","20","9","2","1","0,5","50"}, ',', in, out)
 //     -> adequate, slot texts "113,1" "0,35" "71" "53,3" "0,33" "41,0" "153" "3,14"
 //        "0,54" "0,85" "0,60" "0,42" "6" "2" "11"
 #pragma once
@@ -59,19 +68,30 @@ inline constexpr std::array<ResultSlot, 15> kResultSlots = {{
     {&DesignResults::w_secondary3, 10, 0},  // L34
 }};
 
-// The text of one slot for the results of a design.
-std::string slot_text(const DesignResults& results, const ResultSlot& slot);
+// The texts of the fields E1…E12 and of the slots L20…L34, in reading order.
+using FieldTexts = std::array<std::string_view, kInputFields.size()>;
+using SlotTexts = std::array<std::string, kResultSlots.size()>;
+
+// Phase 1: converts each field's text in field order and stores it in its input
+// at once. The first text that is not a number throws (EConvertError, or
+// EOverflow beyond the double range); the inputs before it stay stored, the
+// ones from it on keep their old values.
+void read_fields(const FieldTexts& texts, char separator, DesignInputs& inputs);
+
+// Phase 4: the text of one slot, and of all fifteen, for the results of an
+// adequate design.
+std::string slot_text(const DesignResults& results, const ResultSlot& slot, char separator);
+SlotTexts slot_texts(const DesignResults& results, char separator);
 
 struct DesignOutcome {
   CoreVerdict verdict = CoreVerdict::too_small;
-  std::array<std::string, 15> slot_texts;  // filled only when adequate
+  SlotTexts slot_texts;  // filled only when adequate
 };
 
-// Parses the fields in order into `inputs` (stopping at the first bad one),
-// assesses the core and, when adequate, sizes the windings and writes the slot
-// texts. Throws the engine's errors; `inputs` and `results` keep what was
-// written before the failing step.
-DesignOutcome calculate_design(const std::array<std::string_view, 12>& texts, DesignInputs& inputs,
+// Phases 1–4 in order: reads the fields, assesses the core and, when adequate,
+// sizes the windings and writes the slot texts. Throws the engine's errors;
+// `inputs` and `results` keep what was written before the failing step.
+DesignOutcome calculate_design(const FieldTexts& texts, char separator, DesignInputs& inputs,
                                DesignResults& results);
 
 }  // namespace engine

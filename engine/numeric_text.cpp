@@ -21,10 +21,7 @@ namespace engine {
 // ---------------------------------------------------------------------------
 // The decimal separator
 
-namespace {
-
-// The radix character of the user's LC_NUMERIC, when it is exactly one byte.
-char read_locale_separator() {
+char locale_decimal_separator() {
   constexpr char kFallback = '.';
 #ifdef ZELOVIT_HAVE_LANGINFO
   // A locale object of our own: the process-wide locale stays untouched.
@@ -42,25 +39,6 @@ char read_locale_separator() {
     return kFallback;
   }
 #endif
-}
-
-char& separator_slot() {
-  static char separator = read_locale_separator();
-  return separator;
-}
-
-}  // namespace
-
-char decimal_separator() {
-  return separator_slot();
-}
-
-char reread_decimal_separator() {
-  return separator_slot() = read_locale_separator();
-}
-
-void set_decimal_separator(char separator) {
-  separator_slot() = separator;
 }
 
 // ---------------------------------------------------------------------------
@@ -124,9 +102,9 @@ bool scan_decimal(std::string_view text, char separator, ParsedDecimal& out) {
 
 }  // namespace
 
-double parse_number(std::string_view text) {
+double parse_number(std::string_view text, char separator) {
   ParsedDecimal parsed;
-  if (!scan_decimal(text, decimal_separator(), parsed)) throw EConvertError(text);
+  if (!scan_decimal(text, separator, parsed)) throw EConvertError(text);
 
   // n = q − f; anything at or below −5120 scales to 0 alike.
   const std::int64_t n = std::max<std::int64_t>(parsed.exponent - parsed.fraction_digits, -5120);
@@ -272,11 +250,10 @@ void append_fixed_form(std::string& text, const DecimalDigits& g, int decimals, 
 
 }  // namespace
 
-std::string format_fixed(double value, int precision, int decimals) {
+std::string format_fixed(double value, int precision, int decimals, char separator) {
   const int p = std::clamp(precision, 2, kDigits);
   const int d = std::clamp(decimals, 0, kDigits);
   const DecimalDigits g = generate_digits(value, p, d);
-  const char separator = decimal_separator();
 
   std::string text;
   if (g.negative) text += '-';

@@ -49,9 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int precision = static_cast<std::int8_t>(data[8]);
   const int decimals = data[9] % 19;  // the domain of decimals: 0…18
   const char separator = (data[10] & 1) ? ',' : '.';
-  engine::set_decimal_separator(separator);
 
-  const std::string text = engine::format_fixed(value, precision, decimals);
+  const std::string text = engine::format_fixed(value, precision, decimals, separator);
   fuzz::expect(has_grammar(text, decimals, separator), "grammar: " + text);
   const std::string expected = model::format_fixed(value, precision, decimals, separator);
   fuzz::expect(text == expected, "text " + text + ", model " + expected);

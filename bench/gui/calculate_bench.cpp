@@ -40,8 +40,8 @@ void fill(const std::array<platform::Edit*, 12>& fields, const Fields& texts) {
 
 void calculate(benchmark::State& state, bool repaint) {
   app::setUpApplication();
-  engine::set_decimal_separator(',');
   MainWindow window;
+  window.setDecimalSeparator(',');
   window.show();
   QCoreApplication::processEvents();
   std::array<platform::Edit*, 12> fields{};

@@ -46,7 +46,7 @@ TEST_F(Application, CarriesTitleHelpFileVersionAndIcon) {
   EXPECT_EQ(QCoreApplication::applicationName(), u("Зеловит"));
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), u("Зеловит"));
   EXPECT_EQ(qApp->property("helpFile").toString(), u("Зеловит"));
-  EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.0.0.2"));
+  EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(ZELOVIT_PROJECT_VERSION));
   EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
   EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
 }

@@ -28,6 +28,29 @@ TEST(ErrorKinds, CarryTheirMessages) {
   EXPECT_STREQ(EConvertError("").what(), "'' is not a valid floating point value");
 }
 
+TEST(ErrorKinds, AreReadOnTheBaseAndNamedAfterTheirClass) {
+  const EConvertError convert("x");
+  const EInvalidOp invalid;
+  const EZeroDivide zero;
+  const EOverflow overflow;
+  struct Case {
+    const Exception& error;
+    ErrorKind kind;
+    std::string_view name;
+  };
+  const Case cases[] = {
+      {convert, ErrorKind::convert_error, "EConvertError"},
+      {invalid, ErrorKind::invalid_op, "EInvalidOp"},
+      {zero, ErrorKind::zero_divide, "EZeroDivide"},
+      {overflow, ErrorKind::overflow, "EOverflow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.error.kind(), c.kind);
+    EXPECT_EQ(kind_name(c.error.kind()), c.name);
+  }
+}
+
 TEST(ErrorKinds, QuoteTheRejectedTextWhole) {
   const std::string text =
       "  \t\x01йцук😀 " + std::string(100000, '9') + std::string(1, '\0') + "x ";

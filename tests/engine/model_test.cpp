@@ -19,22 +19,19 @@ namespace {
 
 using namespace engine;
 
-model::DesignRun run_engine(const std::array<double, 12>& v) {
-  DesignInputs in{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+// The engine's run of a design, in the model's terms: the outcome's name and
+// each member, NaN where it was not written.
+struct EngineRun {
+  std::string outcome;
+  std::array<double, 16> results{};
+  std::array<bool, 16> written{};
+};
+
+EngineRun run_engine(const std::array<double, 12>& v) {
   DesignResults out;
   for (auto m : kResultMembers) out.*m = std::numeric_limits<double>::quiet_NaN();
-  model::DesignRun run;
-  try {
-    run.outcome = assess_core(in, out) == CoreVerdict::adequate ? model::Outcome::adequate
-                                                                : model::Outcome::too_small;
-    if (run.outcome == model::Outcome::adequate) size_windings(in, out);
-  } catch (const EInvalidOp&) {
-    run.outcome = model::Outcome::invalid_op;
-  } catch (const EZeroDivide&) {
-    run.outcome = model::Outcome::zero_divide;
-  } catch (const EOverflow&) {
-    run.outcome = model::Outcome::overflow;
-  }
+  EngineRun run;
+  run.outcome = engine_test::sizing_outcome(engine_test::make_inputs(v), out);
   for (std::size_t i = 0; i < kResultMembers.size(); ++i) {
     run.results[i] = out.*kResultMembers[i];
     run.written[i] = !std::isnan(run.results[i]);
@@ -84,11 +81,11 @@ class DesignGenerator {
 
 void expect_same_run(const std::array<double, 12>& design) {
   const model::DesignRun expected = model::run_design(design);
-  const model::DesignRun actual = run_engine(design);
+  const EngineRun actual = run_engine(design);
   std::string inputs;
   for (double x : design) inputs += engine_test::shortest(x) + " ";
   SCOPED_TRACE("inputs " + inputs);
-  ASSERT_STREQ(model::name(actual.outcome), model::name(expected.outcome));
+  ASSERT_EQ(actual.outcome, model::name(expected.outcome));
   for (std::size_t i = 0; i < 16; ++i) {
     SCOPED_TRACE("member " + std::to_string(i));
     ASSERT_EQ(actual.written[i], expected.written[i]);
@@ -115,7 +112,6 @@ TEST(EngineAgainstModel, GivesTheSameDoublesAndFaultsForRandomDesigns) {
 
 TEST(EngineAgainstModel, WritesTheSameTextsForRandomDoubles) {
   std::mt19937_64 random(42);
-  set_decimal_separator(',');
   for (int i = 0; i < 300000; ++i) {
     double value;
     do {
@@ -127,10 +123,9 @@ TEST(EngineAgainstModel, WritesTheSameTextsForRandomDoubles) {
     const int precision = static_cast<int>(random() % 20);
     const int decimals = static_cast<int>(random() % 20);
     const std::string expected = model::format_fixed(value, precision, decimals, ',');
-    ASSERT_EQ(format_fixed(value, precision, decimals), expected)
+    ASSERT_EQ(format_fixed(value, precision, decimals, ','), expected)
         << engine_test::shortest(value) << " at " << precision << ", " << decimals;
   }
-  set_decimal_separator('.');
 }
 
 }  // namespace

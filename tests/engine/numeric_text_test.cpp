@@ -13,37 +13,33 @@ namespace {
 using namespace engine;
 using engine_test::ThrowsExactly;
 
-class WithComma : public testing::Test {
- protected:
-  void SetUp() override { set_decimal_separator(','); }
-  void TearDown() override { set_decimal_separator('.'); }
-};
+// The cases write numbers with the comma unless they name another separator.
+constexpr char kComma = ',';
 
 // ---------------------------------------------------------------------------
 // parse_number
 
-using ParseNumber = WithComma;
-
-void expect_parse(std::string_view text, double expected) {
+void expect_parse(std::string_view text, double expected, char separator = kComma) {
   SCOPED_TRACE(testing::Message() << "text '" << text.substr(0, 60) << "'");
   double actual = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_NO_THROW(actual = parse_number(text));
+  EXPECT_NO_THROW(actual = parse_number(text, separator));
   EXPECT_SAME_DOUBLE(actual, expected);
 }
 
-void expect_rejected(std::string_view text) {
+void expect_rejected(std::string_view text, char separator = kComma) {
   SCOPED_TRACE(testing::Message() << "text '" << text << "'");
-  EXPECT_THAT([&] { parse_number(text); },
+  EXPECT_THAT([&] { parse_number(text, separator); },
               ThrowsExactly<EConvertError>("'" + std::string(text) +
                                            "' is not a valid floating point value"));
 }
 
 void expect_overflow(std::string_view text) {
   SCOPED_TRACE(testing::Message() << "text '" << text << "'");
-  EXPECT_THAT([&] { parse_number(text); }, ThrowsExactly<EOverflow>("Floating point overflow"));
+  EXPECT_THAT([&] { parse_number(text, kComma); },
+              ThrowsExactly<EOverflow>("Floating point overflow"));
 }
 
-TEST_F(ParseNumber, ReadsNumbersByTheGrammar) {
+TEST(ParseNumber, ReadsNumbersByTheGrammar) {
   expect_parse("0", 0.0);
   expect_parse("1,5", 1.5);
   expect_parse(" 12 ", 12.0);
@@ -64,7 +60,7 @@ TEST_F(ParseNumber, ReadsNumbersByTheGrammar) {
   expect_parse("1e0005", 100000.0);
 }
 
-TEST_F(ParseNumber, TurnsValuesTooSmallForADoubleIntoZero) {
+TEST(ParseNumber, TurnsValuesTooSmallForADoubleIntoZero) {
   expect_parse("1e-400", 0.0);
   expect_parse("1e-4999", 0.0);
   expect_parse("-1e-400", -0.0);
@@ -72,12 +68,12 @@ TEST_F(ParseNumber, TurnsValuesTooSmallForADoubleIntoZero) {
   // M = 10^4900 with 5120 fraction digits is 10^-220.
   const std::string leading = "," + std::string(219, '0') + "1";
   expect_parse(leading + std::string(4900, '0'), 0.0);
-  const double just_inside = parse_number(leading + std::string(4899, '0'));
+  const double just_inside = parse_number(leading + std::string(4899, '0'), kComma);
   EXPECT_GT(just_inside, 9.9e-221);
   EXPECT_LT(just_inside, 1.01e-220);
 }
 
-TEST_F(ParseNumber, OverflowsBeyondTheDoubleRange) {
+TEST(ParseNumber, OverflowsBeyondTheDoubleRange) {
   expect_overflow("1e400");
   expect_overflow("1e499");
   expect_overflow("1e4932");
@@ -85,7 +81,7 @@ TEST_F(ParseNumber, OverflowsBeyondTheDoubleRange) {
   expect_overflow(std::string(400, '9'));
 }
 
-TEST_F(ParseNumber, RejectsTextsThatAreNotNumbers) {
+TEST(ParseNumber, RejectsTextsThatAreNotNumbers) {
   for (const char* text :
        {"1e4933", "12e4932", "1e5000", "", " ", "1.5", "1 000", "1,5,3", "0x10", "e3", "-", "--1",
         "+-1", "- 1", "1,5\t", "\t1", "1e5 0", "１", "1,5 x"}) {
@@ -95,7 +91,7 @@ TEST_F(ParseNumber, RejectsTextsThatAreNotNumbers) {
   expect_rejected(std::string(5000, '9') + "e-4999");
 }
 
-TEST_F(ParseNumber, ExponentDigitsStopOnceTheyReach500) {
+TEST(ParseNumber, ExponentDigitsStopOnceTheyReach500) {
   expect_overflow("1e499");   // three digits read
   expect_rejected("1e4999");  // four digits read: 10^4999 is beyond the extended range
   expect_parse("1e-4999", 0.0);
@@ -103,7 +99,7 @@ TEST_F(ParseNumber, ExponentDigitsStopOnceTheyReach500) {
   expect_parse("1e-0499", 0.0);
 }
 
-TEST_F(ParseNumber, GivesTheNearestDoubleForShortDecimals) {
+TEST(ParseNumber, GivesTheNearestDoubleForShortDecimals) {
   for (const char* text : {"0,1", "0,2", "0,3", "153,4", "12,35", "0,5", "310", "3,14159265358"}) {
     std::string dotted = text;
     std::replace(dotted.begin(), dotted.end(), ',', '.');
@@ -111,7 +107,7 @@ TEST_F(ParseNumber, GivesTheNearestDoubleForShortDecimals) {
   }
 }
 
-TEST_F(ParseNumber, AccumulatesLongInputsInExtended) {
+TEST(ParseNumber, AccumulatesLongInputsInExtended) {
   // One unit in the last place away from the nearest double, as the
   // accumulation in extended decides.
   expect_parse(",4024198556304662", 0.40241985563046623);
@@ -119,18 +115,18 @@ TEST_F(ParseNumber, AccumulatesLongInputsInExtended) {
   EXPECT_NE(engine_test::bits(0.40241985563046623), engine_test::bits(0.4024198556304662));
 }
 
-TEST_F(ParseNumber, QuotesTheWholeTextWhenRejecting) {
+TEST(ParseNumber, QuotesTheWholeTextWhenRejecting) {
   expect_rejected("  1,5 x  ");
   expect_rejected(std::string(200000, 'z'));
   expect_rejected("число");
 }
 
-TEST_F(ParseNumber, LeavesNoFaultFlagStanding) {
+TEST(ParseNumber, LeavesNoFaultFlagStanding) {
   std::feclearexcept(FE_ALL_EXCEPT);
   for (const std::string& text :
        {std::string("1e400"), std::string("1e4933"), std::string(6000, '9')}) {
     try {
-      parse_number(text);
+      parse_number(text, kComma);
     } catch (const Exception&) {
     }
   }
@@ -138,10 +134,29 @@ TEST_F(ParseNumber, LeavesNoFaultFlagStanding) {
 }
 
 TEST(ParseNumberWithPoint, UsesTheSeparatorItIsGiven) {
-  set_decimal_separator('.');
-  expect_parse("1.5", 1.5);
-  expect_parse(".5", 0.5);
-  expect_rejected("1,5");
+  expect_parse("1.5", 1.5, '.');
+  expect_parse(".5", 0.5, '.');
+  expect_rejected("1,5", '.');
+}
+
+// The locale is read at each call: a change of LC_ALL shows at the next one.
+TEST(LocaleDecimalSeparator, IsTheLocalesRadixCharacterAsItIsNow) {
+  const char* saved = std::getenv("LC_ALL");
+  const std::string restore = saved != nullptr ? saved : "";
+  for (const auto& [locale, separator] : {std::pair{"ru_RU.UTF-8", ','},
+                                          {"en_US.UTF-8", '.'},
+                                          {"ru_RU.UTF-8", ','},
+                                          {"C", '.'},
+                                          {"xx_NOWHERE.UTF-8", '.'}}) {
+    SCOPED_TRACE(locale);
+    setenv("LC_ALL", locale, 1);
+    EXPECT_EQ(locale_decimal_separator(), separator);
+  }
+  if (saved != nullptr) {
+    setenv("LC_ALL", restore.c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -154,9 +169,7 @@ struct FormatCase {
   const char* text;
 };
 
-using FormatFixed = WithComma;
-
-TEST_F(FormatFixed, RoundsHalfUpOnTheDigitStringAndWritesFixedOrExponentForm) {
+TEST(FormatFixed, RoundsHalfUpOnTheDigitStringAndWritesFixedOrExponentForm) {
   const FormatCase cases[] = {
       {12.5, 10, 0, "13"},
       {0.5, 10, 0, "1"},
@@ -205,28 +218,27 @@ TEST_F(FormatFixed, RoundsHalfUpOnTheDigitStringAndWritesFixedOrExponentForm) {
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << engine_test::shortest(c.value) << " at " << c.precision << ", " << c.decimals);
-    EXPECT_EQ(format_fixed(c.value, c.precision, c.decimals), c.text);
+    EXPECT_EQ(format_fixed(c.value, c.precision, c.decimals, kComma), c.text);
   }
 }
 
-TEST_F(FormatFixed, ClampsPrecisionAndDecimals) {
-  EXPECT_EQ(format_fixed(1234, 1, 0), "1,2E3");                        // precision 1 counts as 2
-  EXPECT_EQ(format_fixed(0.5, 10, 25), "0,500000000000000000");        // 18 decimals at most
-  EXPECT_EQ(format_fixed(1.0 / 3.0, 40, 18), "0,333333333333333315");  // 18 digits at most
+TEST(FormatFixed, ClampsPrecisionAndDecimals) {
+  EXPECT_EQ(format_fixed(1234, 1, 0, kComma), "1,2E3");                  // precision 1 counts as 2
+  EXPECT_EQ(format_fixed(0.5, 10, 25, kComma), "0,500000000000000000");  // 18 decimals at most
+  EXPECT_EQ(format_fixed(1.0 / 3.0, 40, 18, kComma), "0,333333333333333315");  // 18 digits at most
 }
 
-TEST_F(FormatFixed, WritesExtremeDoubles) {
-  EXPECT_EQ(format_fixed(std::numeric_limits<double>::max(), 10, 2), "1,797693135E308");
-  EXPECT_EQ(format_fixed(std::numeric_limits<double>::denorm_min(), 10, 18),
+TEST(FormatFixed, WritesExtremeDoubles) {
+  EXPECT_EQ(format_fixed(std::numeric_limits<double>::max(), 10, 2, kComma), "1,797693135E308");
+  EXPECT_EQ(format_fixed(std::numeric_limits<double>::denorm_min(), 10, 18, kComma),
             "0,000000000000000000");
-  EXPECT_EQ(format_fixed(1e-18, 10, 18), "0,000000000000000001");
-  EXPECT_EQ(format_fixed(-5e-19, 10, 18), "-0,000000000000000001");
+  EXPECT_EQ(format_fixed(1e-18, 10, 18, kComma), "0,000000000000000001");
+  EXPECT_EQ(format_fixed(-5e-19, 10, 18, kComma), "-0,000000000000000001");
 }
 
 TEST(FormatFixedWithPoint, WritesTheSeparatorItIsGiven) {
-  set_decimal_separator('.');
-  EXPECT_EQ(format_fixed(113.09733552888001, 10, 1), "113.1");
-  EXPECT_EQ(format_fixed(12345678901.23, 10, 1), "1.23456789E10");
+  EXPECT_EQ(format_fixed(113.09733552888001, 10, 1, '.'), "113.1");
+  EXPECT_EQ(format_fixed(12345678901.23, 10, 1, '.'), "1.23456789E10");
 }
 
 TEST(DigitGeneration, KeepsTheExtendedScalingsEighteenDigits) {

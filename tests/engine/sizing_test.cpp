@@ -23,24 +23,8 @@ struct Case {
   std::array<const char*, 16> results;
 };
 
-DesignInputs make_inputs(const std::array<double, 12>& v) {
-  return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
-}
-
-// Runs assess_core and, when adequate, size_windings, the way the window does.
-std::string run(const DesignInputs& in, DesignResults& out) {
-  try {
-    if (assess_core(in, out) == CoreVerdict::too_small) return "too_small";
-    size_windings(in, out);
-    return "adequate";
-  } catch (const EZeroDivide&) {
-    return "EZeroDivide";
-  } catch (const EInvalidOp&) {
-    return "EInvalidOp";
-  } catch (const EOverflow&) {
-    return "EOverflow";
-  }
-}
+using engine_test::make_inputs;
+using engine_test::sizing_outcome;
 
 constexpr const char* _ = "-";
 
@@ -116,7 +100,7 @@ TEST(Sizing, WritesExactlyTheMembersBeforeTheFirstFault) {
     SCOPED_TRACE(c.name);
     DesignResults out;
     for (auto m : kResultMembers) out.*m = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(run(make_inputs(c.inputs), out), c.outcome);
+    EXPECT_EQ(sizing_outcome(make_inputs(c.inputs), out), c.outcome);
     for (std::size_t i = 0; i < kResultMembers.size(); ++i) {
       SCOPED_TRACE("member " + std::to_string(i));
       const double actual = out.*kResultMembers[i];
@@ -132,13 +116,13 @@ TEST(Sizing, WritesExactlyTheMembersBeforeTheFirstFault) {
 TEST(Sizing, KeepsTheWindingsOfAnEarlierDesignWhenTooSmall) {
   DesignResults out;
   const DesignInputs adequate = make_inputs(kCases[0].inputs);
-  ASSERT_EQ(run(adequate, out), "adequate");
+  ASSERT_EQ(sizing_outcome(adequate, out), "adequate");
   const double turns = out.w_primary;
   DesignInputs small = adequate;
   small.core_outer_d = 16;
   small.core_inner_d = 10;
   small.core_height = 4.5;
-  EXPECT_EQ(run(small, out), "too_small");
+  EXPECT_EQ(sizing_outcome(small, out), "too_small");
   EXPECT_SAME_DOUBLE(out.w_primary, turns);
   EXPECT_SAME_DOUBLE(out.s_core, 0.135);
 }

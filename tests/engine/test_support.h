@@ -4,10 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "engine/errors.h"
+#include "engine/sizing.h"
 
 namespace engine_test {
 
@@ -31,6 +35,23 @@ inline std::string shortest(double d) {
 template <typename E>
 auto ThrowsExactly(const std::string& text) {
   return testing::ThrowsMessage<E>(testing::StrEq(text));
+}
+
+// The inputs from twelve values in record order, b_max … f_khz.
+inline engine::DesignInputs make_inputs(const std::array<double, 12>& v) {
+  return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11]};
+}
+
+// Phases 2 and 3 of a design on values: "adequate", "too_small", or the name
+// of the fault's kind ("EOverflow" …), as the model and the raw output name them.
+inline std::string sizing_outcome(const engine::DesignInputs& in, engine::DesignResults& out) {
+  try {
+    if (engine::assess_core(in, out) == engine::CoreVerdict::too_small) return "too_small";
+    engine::size_windings(in, out);
+    return "adequate";
+  } catch (const engine::Exception& error) {
+    return std::string(engine::kind_name(error.kind()));
+  }
 }
 
 }  // namespace engine_test

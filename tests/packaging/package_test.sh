@@ -53,6 +53,10 @@ desktop-file-validate "$root/usr/share/applications/example.zelovit.Zelovit.desk
 appstreamcli validate --no-net "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml"
 grep -q "release version=\"$version\"" "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml" \
   || fail "metainfo does not carry version $version"
+for page in zelovit.1 zelovit-batch.1; do
+  [[ "$(head -1 "$root/usr/share/man/man1/$page")" == *"\"Зеловит $version\""* ]] \
+    || fail "$page does not carry version $version"
+done
 
 [[ "$("$root/usr/bin/zelovit-batch" --version)" == "zelovit-batch $version" ]] || fail "--version"
 answer=$(printf '0,2\t12\t5\t24\t310\t32\t20\t9\t2\t1\t0,5\t50\n' | "$root/usr/bin/zelovit-batch" --separator=,)

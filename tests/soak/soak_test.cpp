@@ -121,47 +121,44 @@ enum class Stop { none, field, assess, windings };
 
 struct Outcome {
   Stop stop = Stop::none;
-  int field = 0;  // 1 … 12, the field that stopped the command
   std::string kind;
   std::string message;
   engine::CoreVerdict verdict = engine::CoreVerdict::too_small;
-  std::array<double, 12> inputs{};    // as far as they were read
+  engine::DesignInputs inputs;        // the window's, once the fields are read as far as they go
   std::array<QString, 15> slotTexts;  // when adequate
 };
 
-const char* errorKind(const engine::Exception& error) {
-  if (dynamic_cast<const engine::EConvertError*>(&error)) return "EConvertError";
-  if (dynamic_cast<const engine::EOverflow*>(&error)) return "EOverflow";
-  if (dynamic_cast<const engine::EZeroDivide*>(&error)) return "EZeroDivide";
-  if (dynamic_cast<const engine::EInvalidOp*>(&error)) return "EInvalidOp";
-  return "Exception";
-}
+// The user's separator in the whole run: the designs below are typed with it.
+constexpr char kSeparator = ',';
 
-Outcome expectedOutcome(const std::array<QString, 12>& fields) {
+// The model: the engine's phases in the window's order, from the inputs the
+// window held before the command, stopping where the window must stop.
+Outcome expectedOutcome(const std::array<QString, 12>& fields, const engine::DesignInputs& before) {
   Outcome outcome;
-  outcome.stop = Stop::field;
-  engine::DesignInputs inputs;
+  outcome.inputs = before;
   engine::DesignResults results;
+  std::array<QByteArray, 12> utf8;
+  engine::FieldTexts texts;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    utf8[i] = fields[i].toUtf8();
+    texts[i] = std::string_view(utf8[i].constData(), utf8[i].size());
+  }
   try {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      outcome.field = static_cast<int>(i) + 1;
-      const QByteArray text = fields[i].toUtf8();
-      outcome.inputs[i] = engine::parse_number(std::string_view(text.constData(), text.size()));
-      inputs.*engine::kInputFields[i] = outcome.inputs[i];
-    }
+    outcome.stop = Stop::field;
+    engine::read_fields(texts, kSeparator, outcome.inputs);
     outcome.stop = Stop::assess;
-    outcome.verdict = engine::assess_core(inputs, results);
+    outcome.verdict = engine::assess_core(outcome.inputs, results);
     if (outcome.verdict == engine::CoreVerdict::adequate) {
       outcome.stop = Stop::windings;
-      engine::size_windings(inputs, results);
-      for (std::size_t i = 0; i < engine::kResultSlots.size(); ++i) {
-        outcome.slotTexts[i] =
-            QString::fromStdString(engine::slot_text(results, engine::kResultSlots[i]));
+      engine::size_windings(outcome.inputs, results);
+      const engine::SlotTexts slotTexts = engine::slot_texts(results, kSeparator);
+      for (std::size_t i = 0; i < slotTexts.size(); ++i) {
+        outcome.slotTexts[i] = QString::fromStdString(slotTexts[i]);
       }
     }
     outcome.stop = Stop::none;
   } catch (const engine::Exception& error) {
-    outcome.kind = errorKind(error);
+    outcome.kind = engine::kind_name(error.kind());
     outcome.message = error.message();
   }
   return outcome;
@@ -217,7 +214,6 @@ struct Command {
 class Soak : public GuiTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   void step(int index);
   // False when the windows have left the model, which ends the run.
@@ -272,16 +268,11 @@ class Soak : public GuiTest {
 void Soak::SetUp() {
   GuiTest::SetUp();
   if (HasFatalFailure()) return;
-  engine::set_decimal_separator(',');
+  window()->setDecimalSeparator(kSeparator);
   fields_.fill(QStringLiteral("0"));
   QObject::connect(about().ticker(), &QTimer::timeout, aboutWindow(), [this] { ++ticks; });
   for (int i = 0; i < kHugeTexts; ++i) hugeAt_.push_back(random_.below(kSteps));
   std::sort(hugeAt_.begin(), hugeAt_.end());
-}
-
-void Soak::TearDown() {
-  engine::reread_decimal_separator();
-  GuiTest::TearDown();
 }
 
 void Soak::log(const std::string& line) {
@@ -444,8 +435,8 @@ std::string Soak::run(const Command& command) {
 }
 
 void Soak::calculate() {
-  const Outcome outcome = expectedOutcome(fields_);
   inputsBefore_ = window()->designInputs();
+  const Outcome outcome = expectedOutcome(fields_, inputsBefore_);
   const std::string way = run({window(), menuBar(), action("N1"), kEr, "р"});
   screen_ = afterCalculate(screen_, outcome);
   if (outcome.stop != Stop::none) {
@@ -544,12 +535,10 @@ bool Soak::windowsMatchTheModel() {
 bool Soak::inputsMatchTheModel() {
   if (!lastOutcome_) return true;
   const engine::DesignInputs& inputs = window()->designInputs();
-  const int read = lastOutcome_->stop == Stop::field ? lastOutcome_->field - 1 : 12;
   bool holds = true;
   for (int i = 0; i < 12; ++i) {
     const double now = inputs.*engine::kInputFields[i];
-    const double expected =
-        i < read ? lastOutcome_->inputs[i] : inputsBefore_.*engine::kInputFields[i];
+    const double expected = lastOutcome_->inputs.*engine::kInputFields[i];
     if (std::bit_cast<std::uint64_t>(now) != std::bit_cast<std::uint64_t>(expected)) {
       ADD_FAILURE() << "the input of E" << i + 1 << " is " << now << ", expected " << expected;
       holds = false;

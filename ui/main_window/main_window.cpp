@@ -10,8 +10,8 @@
 #include "ui/platform/controls.h"
 #include "ui/platform/error_box.h"
 #include "ui/platform/look.h"
-#include "ui/platform/menu_image.h"
 #include "ui/platform/menu_bar.h"
+#include "ui/platform/menu_image.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ Control* placed(Control* control, const char* name, QPoint at, QSize size, const
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : platform::Form(parent) {
+MainWindow::MainWindow(QWidget* parent)
+    : platform::Form(parent), separator_(engine::locale_decimal_separator()) {
   setUpWindow();
   createFrames();
   createCaptions();
@@ -220,7 +221,8 @@ void MainWindow::createBanners() {
     return control;
   };
   // Later ones lie above earlier ones: StaticText1 over StaticText2 over StaticText3.
-  tooSmallBanner_ = banner("StaticText3", {504, 179, 97, 23}, colors::red, "Pгаб < Pисп", kNotAdequateHint);
+  tooSmallBanner_ =
+      banner("StaticText3", {504, 179, 97, 23}, colors::red, "Pгаб < Pисп", kNotAdequateHint);
   otherCoreBanner_ = banner("StaticText2", {422, 201, 259, 25}, colors::red,
                             "Примените другой магнитопровод", kNotAdequateHint);
   adequateBanner_ =
@@ -238,9 +240,9 @@ void MainWindow::createMenu() {
       platform::menuImage(QStringLiteral(":/zelovit/menu_calculate.png")),
       text("Рассчитать! Для получения верного результата все поля ввода данных, необходимых для "
            "расчёта, должны быть заполнены."));
-  exitAction_ = menuBar_->addCommand(
-      QStringLiteral("N2"), text("Выйти"),
-      platform::menuImage(QStringLiteral(":/zelovit/menu_exit.png")), text("Выйти из программы"));
+  exitAction_ = menuBar_->addCommand(QStringLiteral("N2"), text("Выйти"),
+                                     platform::menuImage(QStringLiteral(":/zelovit/menu_exit.png")),
+                                     text("Выйти из программы"));
   aboutAction_ = menuBar_->addCommand(
       QStringLiteral("N3"), text("О программе"),
       platform::menuImage(QStringLiteral(":/zelovit/menu_about.png")), text("О программе"));
@@ -255,7 +257,7 @@ void MainWindow::createMenu() {
 void MainWindow::changeEvent(QEvent* event) {
   // The user changed the regional settings: numbers are read and written
   // with the new separator from the next command on.
-  if (event->type() == QEvent::LocaleChange) engine::reread_decimal_separator();
+  if (event->type() == QEvent::LocaleChange) separator_ = engine::locale_decimal_separator();
   platform::Form::changeEvent(event);
 }
 
@@ -268,18 +270,21 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::calculate() {
-  // Field by field: a field is read only once the one before it is stored,
-  // so a bad text stops the command before anything on screen changes.
+  // The field texts, then the phases in order: a bad text stops the command
+  // before anything on screen changes.
+  std::array<QByteArray, 12> utf8;
+  engine::FieldTexts texts;
   for (std::size_t i = 0; i < fields_.size(); ++i) {
-    const QByteArray text = fields_[i]->text().toUtf8();
-    inputs_.*engine::kInputFields[i] =
-        engine::parse_number(std::string_view(text.constData(), text.size()));
+    utf8[i] = fields_[i]->text().toUtf8();
+    texts[i] = std::string_view(utf8[i].constData(), utf8[i].size());
   }
+  engine::read_fields(texts, separator_, inputs_);
   if (engine::assess_core(inputs_, results_) == engine::CoreVerdict::too_small) {
     otherCoreBanner_->setVisible(true);
     tooSmallBanner_->setVisible(true);
     adequateBanner_->setVisible(false);
-    for (platform::Label* slot : resultSlots_) slot->setVisible(false);  // captions stay as they were
+    for (platform::Label* slot : resultSlots_)
+      slot->setVisible(false);  // captions stay as they were
     return;
   }
   otherCoreBanner_->setVisible(false);
@@ -288,8 +293,8 @@ void MainWindow::calculate() {
   engine::size_windings(inputs_, results_);
   for (platform::Label* slot : resultSlots_) slot->setVisible(true);
   adequateBanner_->setVisible(true);
+  const engine::SlotTexts slotTexts = engine::slot_texts(results_, separator_);
   for (std::size_t i = 0; i < resultSlots_.size(); ++i) {
-    resultSlots_[i]->setCaption(
-        QString::fromStdString(engine::slot_text(results_, engine::kResultSlots[i])));
+    resultSlots_[i]->setCaption(QString::fromStdString(slotTexts[i]));
   }
 }

@@ -8,16 +8,13 @@
 //
 //   C++ name                 objectName
 //   MainWindow               Form1
-//   fields_[0 … 11]          E1 … E12         (B max; loads U1 … U3; supply; D, d, h; loads I1 … I3; F)
-//   resultSlots_[0 … 14]     L20 … L34
-//   adequateBanner_          StaticText1      green "Условие Pгаб > Pисп выполняется"
-//   otherCoreBanner_         StaticText2      red "Примените другой магнитопровод"
-//   tooSmallBanner_          StaticText3      red "Pгаб < Pисп"
-//   menuBar_                 MainMenu1
-//   calculateAction_         N1               calculate()
-//   exitAction_              N2               exit()
-//   aboutAction_             N3               showAbout()
-//   (created, not kept)      Label1 … Label17 captions, Bevel1 … Bevel3 frames, Image1 schematic
+//   fields_[0 … 11]          E1 … E12         (B max; loads U1 … U3; supply; D, d, h; loads I1 …
+//   I3; F) resultSlots_[0 … 14]     L20 … L34 adequateBanner_          StaticText1      green
+//   "Условие Pгаб > Pисп выполняется" otherCoreBanner_         StaticText2      red "Примените
+//   другой магнитопровод" tooSmallBanner_          StaticText3      red "Pгаб < Pисп" menuBar_
+//   MainMenu1 calculateAction_         N1               calculate() exitAction_              N2
+//   exit() aboutAction_             N3               showAbout() (created, not kept)      Label1 …
+//   Label17 captions, Bevel1 … Bevel3 frames, Image1 schematic
 //
 // Commands (menu bar; Alt or F10, then the first letter, from the keyboard):
 //   "Рассчитать!"  calculate(): fields -> engine -> banners and result slots
@@ -53,6 +50,11 @@ class MainWindow : public platform::Form {
   const engine::DesignInputs& designInputs() const { return inputs_; }
   const engine::DesignResults& designResults() const { return results_; }
 
+  // The decimal separator numbers are read and written with: the user's, read
+  // at construction and again when the system announces changed regional settings.
+  char decimalSeparator() const { return separator_; }
+  void setDecimalSeparator(char separator) { separator_ = separator; }
+
   void calculate();
   void exit();
   void showAbout();
@@ -84,6 +86,7 @@ class MainWindow : public platform::Form {
   QAction* exitAction_ = nullptr;
   QAction* aboutAction_ = nullptr;
 
+  char separator_;
   // The design of the last Calculate command, kept for the whole run.
   engine::DesignInputs inputs_;
   engine::DesignResults results_;

@@ -29,11 +29,7 @@ class Calculate : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    engine::set_decimal_separator(',');
-  }
-  void TearDown() override {
-    engine::reread_decimal_separator();
-    GuiTest::TearDown();
+    if (!HasFatalFailure()) window()->setDecimalSeparator(',');
   }
 
   void typeFields(const Fields& fields) {
@@ -209,7 +205,7 @@ TEST_F(Calculate, ASeparatorChangeTakesEffectFromTheNextCommand) {
   triggerAction(window(), "N1");
   EXPECT_EQ(resultSlot(20)->caption(), QStringLiteral("113,1"));
 
-  engine::set_decimal_separator('.');
+  window()->setDecimalSeparator('.');
   triggerAction(window(), "N1");
   expectBox("'0,2' is not a valid floating point value.");
   typeInto(1, QStringLiteral("0.2"));
@@ -227,6 +223,6 @@ TEST_F(Calculate, TheWindowRereadsTheSeparatorWhenTheLocaleChanges) {
   for (const auto& [locale, separator] : changes) {
     SCOPED_TRACE(locale);
     settings.change(locale);
-    EXPECT_EQ(engine::decimal_separator(), separator);
+    EXPECT_EQ(window()->decimalSeparator(), separator);
   }
 }

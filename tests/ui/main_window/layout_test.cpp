@@ -241,9 +241,9 @@ TEST_F(MainWindowLayout, ResultSlotsAreHiddenWhiteBoxesOfOneSpaceGrowingToTheRig
   triggerAction(window(), "N1");
   ASSERT_TRUE(boxes.empty());
   for (int i = 0; i < 15; ++i) {
-    EXPECT_EQ(resultSlot(20 + i)->caption(),
-              QString::fromStdString(
-                  engine::slot_text(window()->designResults(), engine::kResultSlots[i])))
+    EXPECT_EQ(resultSlot(20 + i)->caption(), QString::fromStdString(engine::slot_text(
+                                                 window()->designResults(), engine::kResultSlots[i],
+                                                 window()->decimalSeparator())))
         << kSlots[i].name;
   }
 }

@@ -67,7 +67,7 @@ TEST_F(ErrorBox, AnErrorFromAHandlerReachesTheBoxAndTheProgramGoesOn) {
       {[] { throw engine::EOverflow(); }, "Floating point overflow."},
       {[] { throw engine::EConvertError("1.5"); }, "'1.5' is not a valid floating point value."},
       {[] { throw engine::EConvertError(""); }, "'' is not a valid floating point value."},
-      {[] { throw engine::Exception("Done."); }, "Done."},
+      {[] { throw engine::Exception(engine::ErrorKind::convert_error, "Done."); }, "Done."},
   };
   for (const Row& row : rows) {
     boxes.clear();
