@@ -60,7 +60,11 @@ void connectWindows(MainWindow& mainWindow, AboutWindow& aboutWindow) {
     aboutWindow.setVisible(true);
   });
   QObject::connect(&aboutWindow, &AboutWindow::backRequested, &mainWindow, [&] {
+    // Shown and made active, as the About window is: without a window
+    // manager nothing else would give it the keyboard back.
     mainWindow.setVisible(true);
+    mainWindow.raise();
+    mainWindow.activateWindow();
     aboutWindow.setVisible(false);
   });
 }

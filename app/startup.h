@@ -35,6 +35,7 @@ void setUpApplication();
 
 // The switching pair: "О программе" hides the main window, then shows the
 // About window; "Назад" shows the main window, then hides the About window.
+// The window shown is made the active one.
 void connectWindows(MainWindow& mainWindow, AboutWindow& aboutWindow);
 
 // Steps 1 to 6; returns the exit code.

@@ -14,7 +14,7 @@ echo "built $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for need in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins fonts-liberation; do
+for need in libqt6widgets6 libqt6svg6 libstdc++6 qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
   [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need"
 done
 

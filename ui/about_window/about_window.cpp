@@ -12,8 +12,8 @@
 #include "ui/platform/controls.h"
 #include "ui/platform/error_box.h"
 #include "ui/platform/look.h"
-#include "ui/platform/menu_image.h"
 #include "ui/platform/menu_bar.h"
+#include "ui/platform/menu_image.h"
 
 namespace {
 
@@ -102,6 +102,7 @@ void AboutWindow::createClock() {
 void AboutWindow::createText() {
   text_ = new QPlainTextEdit(client());
   text_->setObjectName(QStringLiteral("Memo1"));
+  text_->setAccessibleName(text(kCaption));
   text_->setGeometry(kMemoRect);
   text_->setPlainText(memoText());
   text_->setReadOnly(true);

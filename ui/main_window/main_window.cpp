@@ -1,7 +1,11 @@
 #include "ui/main_window/main_window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QString>
 #include <string_view>
 
@@ -16,6 +20,9 @@
 namespace {
 
 namespace colors = platform::colors;
+
+// Copies the whole report; collides with nothing the fields or the menu bar take.
+const QKeySequence kCopyAllKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 using platform::text;
 
 constexpr QSize kClientSize(697, 455);
@@ -113,6 +120,43 @@ constexpr const char* kPictureHint =
     "Принципиальная схема. На схеме для упрощения показана одна вторичная обмотка у "
     "трансформатора Т2, но в расчёте их может быть одна, две или три.";
 
+// What a screen reader calls the schematic.
+constexpr const char* kPictureName = "Принципиальная схема";
+
+// The fields of each input caption's row, and the slots of each result
+// caption's row (indices into E1 … E12 and L20 … L34), left to right.
+using Row = std::array<int, 3>;  // -1 where the row is shorter
+constexpr std::array<Row, 6> kFieldRows = {
+    {{0, -1, -1}, {1, 2, 3}, {4, -1, -1}, {5, 6, 7}, {8, 9, 10}, {11, -1, -1}}};
+constexpr std::array<Row, 11> kSlotRows = {{{0, -1, -1},
+                                            {1, -1, -1},
+                                            {2, -1, -1},
+                                            {3, -1, -1},
+                                            {4, -1, -1},
+                                            {5, -1, -1},
+                                            {6, -1, -1},
+                                            {7, -1, -1},
+                                            {8, -1, -1},
+                                            {9, 10, 11},
+                                            {12, 13, 14}}};
+
+// The hints of the fields all open with this; rows of three go on with the field's place.
+constexpr const char* kFieldHintStart = "Данные, необходимые для расчёта";
+
+// A field's accessible name: its row's caption, and in a row of three its
+// place as the hint says it ("…, В, первое напряжение").
+QString fieldName(const QString& caption, const QString& hint) {
+  const QString start = text(kFieldHintStart) + QStringLiteral(". ");
+  if (!hint.startsWith(start)) return caption;
+  QString place = hint.mid(start.size());
+  if (place.endsWith(QLatin1Char('.'))) place.chop(1);
+  if (!place.isEmpty()) place[0] = place[0].toLower();
+  return caption + QStringLiteral(", ") + place;
+}
+
+// The whole rect the results block takes: its frame and everything inside.
+constexpr QRect kResultsBlock(8, 176, 681, 273);
+
 // Places one control and gives it its name, hint and cursor. A control that
 // sizes itself (a label) is given no size.
 template <typename Control>
@@ -139,6 +183,7 @@ MainWindow::MainWindow(QWidget* parent)
   createFields();
   createBanners();
   createMenu();
+  createCopying();
 }
 
 MainWindow::~MainWindow() = default;
@@ -174,8 +219,9 @@ void MainWindow::createCaptions() {
 }
 
 void MainWindow::createPicture() {
-  placed(new platform::Image(client(), QStringLiteral(":/zelovit/schematic.svg")), "Image1",
-         {422, 232}, {259, 161}, kPictureHint, Qt::CrossCursor);
+  auto* picture = new platform::Image(client(), QStringLiteral(":/zelovit/schematic.svg"));
+  placed(picture, "Image1", {422, 232}, {259, 161}, kPictureHint, Qt::CrossCursor);
+  picture->setAccessibleName(text(kPictureName));
 }
 
 void MainWindow::createResultSlots() {
@@ -207,6 +253,13 @@ void MainWindow::createFields() {
     fields_[i] = field;
   }
   for (std::size_t i = 1; i < fields_.size(); ++i) setTabOrder(fields_[i - 1], fields_[i]);
+  for (std::size_t row = 0; row < kFieldRows.size(); ++row) {
+    for (const int i : kFieldRows[row]) {
+      if (i < 0) continue;
+      fields_[i]->setAccessibleName(
+          fieldName(text(kInputCaptions[row].text), text(kFields[i].hint)));
+    }
+  }
 }
 
 void MainWindow::createBanners() {
@@ -252,6 +305,84 @@ void MainWindow::createMenu() {
           [this] { platform::runCommand([this] { exit(); }); });
   connect(aboutAction_, &QAction::triggered, this,
           [this] { platform::runCommand([this] { showAbout(); }); });
+}
+
+void MainWindow::createCopying() {
+  // A window shortcut only: the menu bar keeps its three commands.
+  auto* copyAll = new QAction(this);
+  copyAll->setObjectName(QStringLiteral("copyAll"));
+  copyAll->setShortcut(kCopyAllKeys);
+  copyAll->setShortcutContext(Qt::WindowShortcut);
+  addAction(copyAll);
+  connect(copyAll, &QAction::triggered, this, &MainWindow::copyAll);
+  // Context menus over the results block reach the client area, whose
+  // captions, slots and banners have none of their own.
+  client()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client() && event->type() == QEvent::ContextMenu) {
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    if (kResultsBlock.contains(request->pos())) {
+      showCopyMenu(request->pos(), request->globalPos());
+      return true;
+    }
+  }
+  return platform::Form::eventFilter(watched, event);
+}
+
+void MainWindow::showCopyMenu(QPoint at, QPoint globalAt) {
+  QString under;
+  QWidget* control = client()->childAt(at);
+  if (auto* label = qobject_cast<platform::Label*>(control)) under = label->caption();
+  if (auto* banner = qobject_cast<platform::StaticText*>(control)) under = banner->caption();
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copyOne = menu->addAction(text("Копировать"));
+  copyOne->setEnabled(!under.isEmpty());
+  connect(copyOne, &QAction::triggered, this,
+          [under] { QGuiApplication::clipboard()->setText(under); });
+  QAction* copyEverything = menu->addAction(text("Копировать всё"));
+  copyEverything->setShortcut(kCopyAllKeys);
+  connect(copyEverything, &QAction::triggered, this, &MainWindow::copyAll);
+  menu->popup(globalAt);
+}
+
+void MainWindow::copyAll() {
+  QGuiApplication::clipboard()->setText(report());
+}
+
+QString MainWindow::report() const {
+  // One line a caption with its row's values, as the window shows them.
+  const auto line = [](const char* caption, const QStringList& values) {
+    return text(caption) + QStringLiteral(": ") + values.join(QStringLiteral("; ")) +
+           QLatin1Char('\n');
+  };
+  QString report;
+  for (std::size_t row = 0; row < kFieldRows.size(); ++row) {
+    QStringList values;
+    for (const int i : kFieldRows[row]) {
+      if (i >= 0) values << fields_[i]->text();
+    }
+    report += line(kInputCaptions[row].text, values);
+  }
+  // The banners top to bottom, as they stand on the window.
+  QStringList banners;
+  for (const platform::StaticText* banner : {adequateBanner_, tooSmallBanner_, otherCoreBanner_}) {
+    if (banner->isVisibleTo(client())) banners << banner->caption();
+  }
+  if (!banners.isEmpty())
+    report += QLatin1Char('\n') + banners.join(QLatin1Char('\n')) + QLatin1Char('\n');
+  QString results;
+  for (std::size_t row = 0; row < kSlotRows.size(); ++row) {
+    QStringList values;
+    for (const int i : kSlotRows[row]) {
+      if (i >= 0 && resultSlots_[i]->isVisibleTo(client())) values << resultSlots_[i]->caption();
+    }
+    if (!values.isEmpty()) results += line(kResultCaptions[row].text, values);
+  }
+  if (!results.isEmpty()) report += QLatin1Char('\n') + results;
+  return report;
 }
 
 void MainWindow::changeEvent(QEvent* event) {

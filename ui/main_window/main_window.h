@@ -58,12 +58,20 @@ class MainWindow : public platform::Form {
   void calculate();
   void exit();
   void showAbout();
+  // Puts report() on the clipboard (Ctrl+Shift+C, or "Копировать всё" in the
+  // results block's context menu).
+  void copyAll();
+
+  // The window as plain text: each input caption with its fields' texts, the
+  // banners shown, and each result caption with its slots' texts while shown.
+  QString report() const;
 
  signals:
   void aboutRequested();
 
  protected:
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void setUpWindow();
@@ -75,6 +83,10 @@ class MainWindow : public platform::Form {
   void createFields();
   void createBanners();
   void createMenu();
+  void createCopying();
+
+  // "Копировать" (the text of the caption, slot or banner at `at`) and "Копировать всё".
+  void showCopyMenu(QPoint at, QPoint globalAt);
 
   std::array<platform::Edit*, 12> fields_{};
   std::array<platform::Label*, 15> resultSlots_{};

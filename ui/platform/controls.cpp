@@ -1,5 +1,6 @@
 #include "ui/platform/controls.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -98,6 +99,11 @@ void Label::setCaption(const QString& caption) {
   caption_ = caption;
   fitToText();
   update();
+  // A label's accessible name is its caption: a screen reader hears the new text.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void Label::fitToText() {

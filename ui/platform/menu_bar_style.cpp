@@ -124,4 +124,3 @@ QStyle* menuBarStyle() {
 }
 
 }  // namespace platform
-

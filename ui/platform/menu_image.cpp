@@ -23,4 +23,3 @@ QIcon menuImage(const QString& resource) {
 }
 
 }  // namespace platform
-

@@ -98,7 +98,13 @@ bool MenuKeyboard::keyPress(QKeyEvent* event) {
     active_ ? deactivate() : activate();
     return true;
   }
-  if (isModifierKey(key)) return active_;  // Shift for a capital keeps the bar active
+  if (isModifierKey(key)) {
+    // Alt with Shift or Ctrl is a chord (Alt+Shift switches the keyboard
+    // layout): it does not arm the bar as a lone Alt does. Shift for a
+    // capital keeps an already active bar active.
+    altAlone_ = false;
+    return active_;
+  }
   if (altAlone_) {
     // A key pressed with Alt held: the bar takes the letter directly.
     altAlone_ = false;

@@ -1,7 +1,8 @@
 // Keyboard access to a MenuBar, as the desktop the layouts were made for has it.
 //
 // Alt pressed and released alone, or F10, makes the bar active (its first
-// item framed); then the first letter of a caption, in either case, carries
+// item framed); any other key going down while Alt is held, Shift and Ctrl
+// included, cancels that; then the first letter of a caption, in either case, carries
 // out that item at once. Alt held down with the letter does the same. Left
 // and Right move the frame, Enter carries out the framed item, Escape, a
 // click or any other key leaves the bar. Captions carry no '&' accelerator.

@@ -171,6 +171,38 @@ TEST_F(MenuKeyboard, EscapeAnyOtherKeyOrAClickPutsTheBarAway) {
   EXPECT_EQ(menuBar()->keyboardItem(), nullptr);
 }
 
+TEST_F(MenuKeyboard, AltWithShiftOrCtrlIsAChordThatLeavesTheBarAlone) {
+  // Alt+Shift (or Alt+Ctrl) switches the keyboard layout on many desktops; the
+  // next letter belongs to the field, whichever key of the chord comes up first.
+  struct Chord {
+    const char* name;
+    Qt::Key other;
+    Qt::KeyboardModifier modifier;
+    bool altUpFirst;
+  };
+  const Chord chords[] = {{"Alt+Shift", Qt::Key_Shift, Qt::ShiftModifier, false},
+                          {"Alt+Shift, Alt up first", Qt::Key_Shift, Qt::ShiftModifier, true},
+                          {"Alt+Ctrl", Qt::Key_Control, Qt::ControlModifier, false}};
+  for (const Chord& chord : chords) {
+    SCOPED_TRACE(chord.name);
+    typeInto(12, QStringLiteral("50"));
+    const Qt::KeyboardModifiers both = Qt::AltModifier | chord.modifier;
+    QTest::sendKeyEvent(QTest::Press, focused(), Qt::Key_Alt, QString(), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Press, focused(), chord.other, QString(), both);
+    if (chord.altUpFirst) {
+      QTest::sendKeyEvent(QTest::Release, focused(), Qt::Key_Alt, QString(), chord.modifier);
+      QTest::sendKeyEvent(QTest::Release, focused(), chord.other, QString(), Qt::NoModifier);
+    } else {
+      QTest::sendKeyEvent(QTest::Release, focused(), chord.other, QString(), Qt::AltModifier);
+      QTest::sendKeyEvent(QTest::Release, focused(), Qt::Key_Alt, QString(), Qt::NoModifier);
+    }
+    EXPECT_EQ(menuBar()->keyboardItem(), nullptr);
+    press(focused(), {kVe, "в"});
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(field(12)->text(), u("50в"));
+  }
+}
+
 TEST_F(MenuKeyboard, ArrowsMoveTheFrameAndEnterRunsTheFramedCommand) {
   press(focused(), kF10);
   press(focused(), {Qt::Key_Right, ""});
