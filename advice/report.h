@@ -1,0 +1,46 @@
+// The advice as text: a table for people, in Russian with units and the comma
+// as decimal separator, and JSON for scripts, with every number written so
+// that it reads back as the same double.
+//
+// Listed rings: the adequate ones, or with `all` every ring, in the order of
+// the advice (smallest overall power first).
+//
+// Examples:
+//   fixed_text(0.2955, 3)       -> "0,296"
+//   fixed_text(-0.04, 1)        -> "0,0"     (no minus on a zero)
+//   signed_text(6.51, 1)        -> "+6,5"
+//   fixed_text(NaN, 2)          -> "—"
+//   json_number(53.3)           -> "53.3"    (shortest round trip)
+//   json_number(1.0 / 3)        -> "0.3333333333333333"
+//   json_number(NaN)            -> "null"
+//   json_string("К\"1\"\n")     -> "\"К\\\"1\\\"\\n\""
+//   advice_table(worked example on the catalogue) -> the ring table, then
+//     "Рекомендуется К…" and its windings, one line each
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "advice/advice.h"
+
+namespace advice {
+
+struct ReportRequest {
+  const Inputs& inputs;
+  const Options& options;
+  const Advice& advice;
+  bool all = false;  // list the rings that are too small or faulted as well
+};
+
+// Whether a ring appears in the listings.
+bool listed(const RingAdvice& ring, bool all);
+
+std::string advice_table(const ReportRequest& request);
+std::string advice_json(const ReportRequest& request);
+
+std::string fixed_text(double value, int decimals);
+std::string signed_text(double value, int decimals);
+std::string json_number(double value);
+std::string json_string(std::string_view text);
+
+}  // namespace advice
