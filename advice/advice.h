@@ -16,7 +16,7 @@
 //        primary   72 turns, 153.4 V,          1 × 0.355 mm;
 //        secondary 6 turns, 12.783 V (+6.5 %), 3 × 0.56 mm;
 //        secondary 2 turns, 4.261 V (−14.8 %), 2 × 0.56 mm;
-//        secondary 11 turns, 23.437 V (−2.3 %), 1 × 0.45 mm;
+//        secondary 11 turns, 23.436 V (−2.3 %), 1 × 0.45 mm;
 //        one layer each, fill 4.6 % of the 19.8 mm hole, fits; recommended 0
 //   The same with the core К16×10×4.5 -> too_small, no windings, recommended none.
 #pragma once

@@ -129,16 +129,23 @@ std::string request_lines(const ReportRequest& request) {
   return text;
 }
 
+// The verdict column only where rings of every verdict are listed.
 std::string rings_table(const ReportRequest& request) {
-  TextTable table({"Кольцо", "Pгаб, Вт", "Сердечник", "w1", "B, Тл", "Заполнение, %", "Слои",
-                   "Отверстие, мм", "Pмеди, Вт", "Обмотки", ""},
-                  "lrlrrrlrrll");
+  std::vector<std::string> titles = {
+      "Кольцо", "Pгаб, Вт",         "w1",        "B, Тл",   "Заполнение, %",
+      "Слои",   "Остаток отв., мм", "Pмеди, Вт", "Обмотки", ""};
+  std::string align = "lrrrrlrrll";
+  if (request.all) {
+    titles.insert(titles.begin() + 2, "Сердечник");
+    align.insert(2, 1, 'l');
+  }
+  TextTable table(std::move(titles), align);
   const Advice& advice = request.advice;
   for (std::size_t i = 0; i < advice.rings.size(); ++i) {
     const RingAdvice& r = advice.rings[i];
     if (!listed(r, request.all)) continue;
-    std::vector<std::string> row = {r.ring.name, fixed_text(r.calculator.p_overall, 1),
-                                    std::string(verdict_text(r.verdict))};
+    std::vector<std::string> row = {r.ring.name, fixed_text(r.calculator.p_overall, 1)};
+    if (request.all) row.emplace_back(verdict_text(r.verdict));
     if (r.wound) {
       row.insert(row.end(), {std::to_string(r.windings[0].turns), fixed_text(r.b_actual_t, 3),
                              fixed_text(r.fit.fill_ratio * 100, 1), layers_text(r),

@@ -6,7 +6,7 @@
 // the advice (smallest overall power first).
 //
 // Examples:
-//   fixed_text(0.2955, 3)       -> "0,296"
+//   fixed_text(0.29554, 3)      -> "0,296"
 //   fixed_text(-0.04, 1)        -> "0,0"     (no minus on a zero)
 //   signed_text(6.51, 1)        -> "+6,5"
 //   fixed_text(NaN, 2)          -> "—"
