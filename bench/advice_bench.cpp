@@ -1,0 +1,39 @@
+// The advice over the whole catalogue for the worked example (three
+// secondaries): what the advisor window recomputes on every keystroke, and the
+// two texts made from it. Target: the advice within 100 µs.
+#include <benchmark/benchmark.h>
+
+#include "advice/advice.h"
+#include "advice/report.h"
+
+namespace {
+
+const advice::Inputs kWorked = {0.2, 310, 50, {{{12, 2}, {5, 1}, {24, 0.5}}}};
+
+void BM_advise_catalogue(benchmark::State& state) {
+  const advice::Options options;
+  const auto rings = advice::standard_rings();
+  for (auto _ : state) benchmark::DoNotOptimize(advice::advise(kWorked, options, rings));
+  state.SetItemsProcessed(state.iterations() * rings.size());
+}
+BENCHMARK(BM_advise_catalogue)->Unit(benchmark::kMicrosecond);
+
+void BM_advice_table(benchmark::State& state) {
+  const advice::Options options;
+  const advice::Advice advice = advice::advise(kWorked, options, advice::standard_rings());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(advice::advice_table({kWorked, options, advice, true}));
+}
+BENCHMARK(BM_advice_table)->Unit(benchmark::kMicrosecond);
+
+void BM_advice_json(benchmark::State& state) {
+  const advice::Options options;
+  const advice::Advice advice = advice::advise(kWorked, options, advice::standard_rings());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(advice::advice_json({kWorked, options, advice, true}));
+}
+BENCHMARK(BM_advice_json)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
