@@ -14,8 +14,9 @@
 //   json_number(1.0 / 3)        -> "0.3333333333333333"
 //   json_number(NaN)            -> "null"
 //   json_string("К\"1\"\n")     -> "\"К\\\"1\\\"\\n\""
-//   advice_table(worked example on the catalogue) -> the ring table, then
-//     "Рекомендуется К…" and its windings, one line each
+//   advice_table(worked example on the catalogue) -> the adequate rings, one a
+//     line, "◀ рекомендуется" beside TX 25×15×10, then "Рекомендуется TX 25×15×10:
+//     Pгаб 58,9 Вт при Pисп 53,3 Вт; …" and its four windings
 #pragma once
 
 #include <string>
