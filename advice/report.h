@@ -21,6 +21,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "advice/advice.h"
 
@@ -37,7 +38,18 @@ struct ReportRequest {
 bool listed(const RingAdvice& ring, bool all);
 
 std::string advice_table(const ReportRequest& request);
+// With a material, each ring also carries le, Ae, Ve, the loss density, core
+// and total loss, the rise and core temperature, a suggested B when warned,
+// and its warnings; at the top, the material and why loss was not estimated.
+
 std::string advice_json(const ReportRequest& request);
+
+// Why the core loss was not estimated; empty when it was.
+//   loss_note(LossEstimate::no_data_for_frequency) -> "нет данных для этой частоты"
+std::string_view loss_note(LossEstimate estimate);
+
+// A ring's warnings, a plain sentence each, e.g. "перегрев: нагрев 52,3 K выше допустимых 40 K".
+std::vector<std::string> warning_texts(const Options& options, const RingAdvice& ring);
 
 std::string fixed_text(double value, int decimals);
 std::string signed_text(double value, int decimals);

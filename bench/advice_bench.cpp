@@ -18,6 +18,16 @@ void BM_advise_catalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_advise_catalogue)->Unit(benchmark::kMicrosecond);
 
+// The same with a material: core loss and temperature of every ring.
+void BM_advise_catalogue_n87(benchmark::State& state) {
+  advice::Options options;
+  options.material = advice::find_material("N87");
+  const auto rings = advice::standard_rings();
+  for (auto _ : state) benchmark::DoNotOptimize(advice::advise(kWorked, options, rings));
+  state.SetItemsProcessed(state.iterations() * rings.size());
+}
+BENCHMARK(BM_advise_catalogue_n87)->Unit(benchmark::kMicrosecond);
+
 void BM_advice_table(benchmark::State& state) {
   const advice::Options options;
   const advice::Advice advice = advice::advise(kWorked, options, advice::standard_rings());

@@ -209,4 +209,117 @@ TEST(Advise, DesignsNobodyCanWindKeepTheCalculatorsNumbersOnly) {
   }
 }
 
+// With a material: loss at the flux density of the whole turns, the rise, the
+// warnings and what the recommendation asks of the rise.
+Options with_material(const char* name) {
+  Options options;
+  options.material = find_material(name);
+  return options;
+}
+
+TEST(AdviseWithMaterial, WithoutOneNothingIsEstimated) {
+  const Advice advice = advise(kWorked, {}, std::vector<Ring>{user_ring(32, 20, 9)});
+  EXPECT_EQ(advice.loss_estimate, LossEstimate::no_material);
+  EXPECT_FALSE(advice.rings[0].thermal.has_value());
+  EXPECT_TRUE(advice.rings[0].within_rise());
+}
+
+TEST(AdviseWithMaterial, WorkedExampleAt50kHzWithN87StaysCool) {
+  const Advice advice =
+      advise(kWorked, with_material("N87"), std::vector<Ring>{user_ring(32, 20, 9)});
+  EXPECT_EQ(advice.loss_estimate, LossEstimate::estimated);
+  const RingAdvice& r = advice.rings[0];
+  ASSERT_TRUE(r.thermal.has_value());
+  const Thermal& t = *r.thermal;
+  EXPECT_NEAR(t.core.ve_mm3, 4175.07, 0.005);
+  // 30.2·(5·10⁴)^1.189·0.197274^2.626·(8/π²)^0.189 = 158.01 kW/m³, times 4.1751 cm³.
+  EXPECT_NEAR(t.pv_mw_cm3, 158.01, 0.005);
+  EXPECT_NEAR(t.core_loss_w, 0.65972, 0.5e-5);
+  EXPECT_EQ(t.total_loss_w, t.core_loss_w + r.copper_loss_w);
+  EXPECT_EQ(t.delta_t_k, temperature_rise_k(t.total_loss_w, wound_surface_cm2(32, 20, 9)));
+  EXPECT_NEAR(t.delta_t_k, 13.26, 0.01);  // 450·(0.7398/52.779)^0.826
+  EXPECT_EQ(t.core_temp_c, 40 + t.delta_t_k);
+  EXPECT_FALSE(t.warned());
+  EXPECT_TRUE(std::isnan(t.suggested_b_t));
+  EXPECT_EQ(advice.recommended, 0u);
+}
+
+TEST(AdviseWithMaterial, At100kHzTheLossDensityWarnsAndSuggestsALowerFluxDensity) {
+  Inputs inputs = kWorked;
+  inputs.f_khz = 100;
+  const Advice advice =
+      advise(inputs, with_material("N87"), std::vector<Ring>{user_ring(32, 20, 9)});
+  const Thermal& t = *advice.rings[0].thermal;
+  EXPECT_NEAR(t.pv_mw_cm3, 372.30, 0.005);  // the 100–300 kHz row at B 0.197274
+  EXPECT_NEAR(t.core_loss_w, 1.5544, 0.5e-4);
+  EXPECT_TRUE(t.loss_too_high);
+  EXPECT_FALSE(t.rise_too_high);  // 25 K: within the 40 K allowed, so still recommended
+  EXPECT_FALSE(t.saturation_risk);
+  EXPECT_NEAR(t.suggested_b_t, 0.13949, 0.5e-5);
+  EXPECT_EQ(t.suggested_turns, 51);  // 35.509·0.2/0.13949 = 50.9
+  EXPECT_EQ(advice.recommended, 0u);
+}
+
+TEST(AdviseWithMaterial, TheRecommendationStaysWithinTheAllowedRise) {
+  Inputs inputs = kWorked;
+  inputs.f_khz = 100;
+  Options options = with_material("N87");
+  options.max_rise_k = 28;
+  // К32×16×8 (171.6 W) heats by 30 K, К32×20×9 (226.2 W) by 25 K.
+  const std::vector<Ring> rings = {user_ring(32, 20, 9), user_ring(32, 16, 8)};
+  const Advice advice = advise(inputs, options, rings);
+  EXPECT_EQ(advice.rings[0].ring.inner_d_mm, 16);
+  EXPECT_TRUE(advice.rings[0].fits());
+  EXPECT_TRUE(advice.rings[0].thermal->rise_too_high);
+  EXPECT_FALSE(advice.rings[0].within_rise());
+  EXPECT_EQ(advice.recommended, 1u);
+  options.max_rise_k = 20;
+  EXPECT_FALSE(advise(inputs, options, rings).recommended.has_value());
+}
+
+TEST(AdviseWithMaterial, SaturationRiskSuggestsNoMoreThanItsLimit) {
+  // At 20 kHz, 150 mW/cm³ would take 0.29285 T, above 0.75·0.390 T.
+  const Inputs inputs = {0.35, 310, 20, {{{12, 2}, {}, {}}}};
+  const Advice advice =
+      advise(inputs, with_material("N87"), std::vector<Ring>{user_ring(45, 28, 16)});
+  const RingAdvice& r = advice.rings[0];
+  ASSERT_TRUE(r.wound);
+  EXPECT_TRUE(r.thermal->saturation_risk);
+  EXPECT_EQ(r.thermal->suggested_b_t, 0.75 * 0.390);
+}
+
+TEST(AdviseWithMaterial, WithoutLossDataOnlyTheKnownChecksRun) {
+  struct Case {
+    const char* material;
+    double f_khz, b_t;
+    LossEstimate estimate;
+    bool saturation_risk;
+    double suggested_b_t;
+  };
+  const Case cases[] = {
+      {"2000НМ", 50, 0.2, LossEstimate::no_data_for_material, false, NAN},
+      {"N87", 350, 0.2, LossEstimate::no_data_for_frequency, false, NAN},
+      {"3F3", 50, 0.3, LossEstimate::no_data_for_frequency, true, 0.75 * 0.37},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.material);
+    const Inputs inputs = {c.b_t, 310, c.f_khz, {{{12, 2}, {}, {}}}};
+    const Advice advice =
+        advise(inputs, with_material(c.material), std::vector<Ring>{user_ring(45, 28, 16)});
+    EXPECT_EQ(advice.loss_estimate, c.estimate);
+    const RingAdvice& r = advice.rings[0];
+    ASSERT_TRUE(r.thermal.has_value());
+    EXPECT_NEAR(r.thermal->core.le_mm, 110.48, 0.005);  // geometry needs no data
+    EXPECT_TRUE(std::isnan(r.thermal->pv_mw_cm3));
+    EXPECT_TRUE(std::isnan(r.thermal->delta_t_k));
+    EXPECT_EQ(r.thermal->saturation_risk, c.saturation_risk);
+    EXPECT_EQ(std::isnan(r.thermal->suggested_b_t), std::isnan(c.suggested_b_t));
+    if (!std::isnan(c.suggested_b_t)) {
+      EXPECT_EQ(r.thermal->suggested_b_t, c.suggested_b_t);
+    }
+    EXPECT_TRUE(r.within_rise());
+    EXPECT_EQ(advice.recommended, 0u);
+  }
+}
+
 }  // namespace

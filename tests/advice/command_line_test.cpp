@@ -43,6 +43,15 @@ TEST(CommandLine, ReadsBothSpellingsAndEitherSeparator) {
   EXPECT_FALSE(line.series_given);
 }
 
+TEST(CommandLine, MaterialAmbientAndAllowedRise) {
+  const auto parsed = parse_with({"--material", "3с94", "--ambient=25,5", "--max-rise", "60"});
+  ASSERT_EQ(parsed.error, "");
+  ASSERT_NE(parsed.line.options.material, nullptr);
+  EXPECT_EQ(parsed.line.options.material->name, "3C94");
+  EXPECT_EQ(parsed.line.options.ambient_c, 25.5);
+  EXPECT_EQ(parsed.line.options.max_rise_k, 60);
+}
+
 TEST(CommandLine, DefaultsAreThoseOfTheAdvice) {
   const auto parsed = parse_with({});
   ASSERT_EQ(parsed.error, "");
@@ -50,6 +59,9 @@ TEST(CommandLine, DefaultsAreThoseOfTheAdvice) {
   EXPECT_EQ(parsed.line.options.grade, 2);
   EXPECT_EQ(parsed.line.options.winding_temp_c, 20);
   EXPECT_EQ(parsed.line.options.coat_mm, 0.1);
+  EXPECT_EQ(parsed.line.options.material, nullptr);
+  EXPECT_EQ(parsed.line.options.ambient_c, 40);
+  EXPECT_EQ(parsed.line.options.max_rise_k, 40);
   EXPECT_FALSE(parsed.line.inputs.loads[1].used());
 }
 
@@ -103,6 +115,10 @@ TEST(CommandLine, OneMessageNamesTheBadOptionOrValue) {
       {{"--load=12:x"}, "--load current: 'x' is not a number"},
       {{"--load=1:1", "--load=1:1", "--load=1:1"}, "--load: at most three loads"},
       {{"--rings="}, "--rings: no file named"},
+      {{"--material=феррит"},
+       "--material: unknown material 'феррит' (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)"},
+      {{"--ambient=200"}, "--ambient: '200' is outside -60…150"},
+      {{"--max-rise", "0,5"}, "--max-rise: '0,5' is outside 1…200"},
       {{"--bogus=1"}, "unknown option '--bogus'"},
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"--all=yes"}, "option --all takes no value"},

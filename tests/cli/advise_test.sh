@@ -81,9 +81,14 @@ ring_keys = ["name", "series", "outer_d_mm", "inner_d_mm", "height_mm", "verdict
              "p_used_w", "b_actual_t", "fits", "fill_ratio", "hole_left_mm", "windings"]
 winding_keys = ["turns_exact", "turns", "u_target_v", "u_actual_v", "wire_exact_mm", "wire_mm",
                 "strands", "overall_d_mm", "layers", "length_m", "resistance_ohm", "loss_w"]
-missing = [k for k in top if k not in data]
+thermal_keys = ["material", "le_mm", "ae_mm2", "ve_cm3", "pv_mw_cm3", "core_loss_w",
+                "copper_loss_w", "total_loss_w", "delta_t_k", "core_temp_c", "warnings"]
+missing = [k for k in top + ["material", "loss_note"] if k not in data]
 for ring in data["rings"]:
-    missing += [ring["name"] + ":" + k for k in ring_keys if k not in ring]
+    expected = ring_keys + (thermal_keys if data["material"] else [])
+    missing += [ring["name"] + ":" + k for k in expected if k not in ring]
+    if not data["material"] and "pv_mw_cm3" in ring: missing.append(ring["name"] + ": loss without a material")
+    if ring.get("warnings") and "suggested_b_t" not in ring: missing.append(ring["name"] + ":suggested_b_t")
     if ring["verdict"] == "error" and "error" not in ring: missing.append(ring["name"] + ":error")
     for w in ring["windings"]:
         missing += [ring["name"] + ":" + k for k in winding_keys if k not in w]
@@ -143,6 +148,19 @@ check_json "worked example" "${worked[@]}"
 check_json "one load, odd numbers" --b=0,23 --supply=297,5 --freq=33,3 --load=13,8:3,7 --temp=100
 check_json "supply below 3.2 V: every ring faults" --b=0,2 --supply=3 --freq=50 --load=12:2 --load=5:1
 check_json "own rings beside a series" "${worked[@]}" --rings="$tmp/own.rings" --series=TX
+check_json "N87 at 100 kHz" --b=0,2 --supply=310 --freq=100 --load=12:2 --load=5:1 --load=24:0,5 --material=N87
+
+# A material: the loss columns and the warnings; without loss data, a note saying so.
+"${advise[@]}" --b=0,2 --supply=310 --freq=100 --load=12:2 --load=5:1 --load=24:0,5 --material=n87 >"$tmp/n87.txt"
+grep -q "Внимание: перегрев: потери в сердечнике 382 мВт/см³ выше 200 мВт/см³." "$tmp/n87.txt" || fail "N87 at 100 kHz: warning"
+grep -q "Предлагается B 0,139 Тл" "$tmp/n87.txt" || fail "N87 at 100 kHz: suggested B"
+"${advise[@]}" "${worked[@]}" --material=3F3 >"$tmp/3f3.txt"
+grep -q "^Потери в сердечнике и нагрев не оценены: нет данных для этой частоты$" "$tmp/3f3.txt" || fail "3F3 at 50 kHz: note"
+"${advise[@]}" "${worked[@]}" --material=2000нм --json >"$tmp/nm.json"
+grep -q '"loss_note": "нет данных о потерях для этого материала"' "$tmp/nm.json" || fail "2000НМ: note"
+grep -q '"material": "2000НМ"' "$tmp/nm.json" || fail "2000НМ: material"
+bad_usage "--material: unknown material 'N88' (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" "${worked[@]}" --material=N88
+bad_usage "--max-rise: '0' is outside 1…200" "${worked[@]}" --material=N87 --max-rise=0
 
 echo "$failures failed"
 exit $((failures > 0))
