@@ -69,28 +69,19 @@ std::string TextTable::text() const {
   return out;
 }
 
+// For people and for JSON, in the order of Verdict.
+struct VerdictNames {
+  std::string_view text, key;
+};
+constexpr VerdictNames kVerdictNames[] = {
+    {"достаточен", "adequate"}, {"мал", "too_small"}, {"ошибка", "error"}};
+
 std::string_view verdict_text(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::adequate:
-      return "достаточен";
-    case Verdict::too_small:
-      return "мал";
-    case Verdict::error:
-      break;
-  }
-  return "ошибка";
+  return kVerdictNames[static_cast<int>(verdict)].text;
 }
 
 std::string_view verdict_key(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::adequate:
-      return "adequate";
-    case Verdict::too_small:
-      return "too_small";
-    case Verdict::error:
-      break;
-  }
-  return "error";
+  return kVerdictNames[static_cast<int>(verdict)].key;
 }
 
 std::string winding_title(int number) {

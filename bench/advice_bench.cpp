@@ -28,21 +28,15 @@ void BM_advise_catalogue_n87(benchmark::State& state) {
 }
 BENCHMARK(BM_advise_catalogue_n87)->Unit(benchmark::kMicrosecond);
 
-void BM_advice_table(benchmark::State& state) {
+// One of the two texts of the whole catalogue's advice, every ring listed.
+template <std::string (*text)(const advice::ReportRequest&)>
+void BM_text(benchmark::State& state) {
   const advice::Options options;
   const advice::Advice advice = advice::advise(kWorked, options, advice::standard_rings());
-  for (auto _ : state)
-    benchmark::DoNotOptimize(advice::advice_table({kWorked, options, advice, true}));
+  for (auto _ : state) benchmark::DoNotOptimize(text({kWorked, options, advice, true}));
 }
-BENCHMARK(BM_advice_table)->Unit(benchmark::kMicrosecond);
-
-void BM_advice_json(benchmark::State& state) {
-  const advice::Options options;
-  const advice::Advice advice = advice::advise(kWorked, options, advice::standard_rings());
-  for (auto _ : state)
-    benchmark::DoNotOptimize(advice::advice_json({kWorked, options, advice, true}));
-}
-BENCHMARK(BM_advice_json)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_text<advice::advice_table>)->Name("BM_advice_table")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_text<advice::advice_json>)->Name("BM_advice_json")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,15 +10,7 @@ namespace advise_cli {
 namespace {
 
 using advice::parse_decimal;
-
-std::string quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '\'';
-  out += text;
-  out += '\'';
-  return out;
-}
+using advice::quoted;
 
 std::string range_text(const advice::Range& range) {
   return advice::json_number(range.low) + "…" + advice::json_number(range.high);
