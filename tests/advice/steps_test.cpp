@@ -29,12 +29,17 @@ TEST(SkinDepth, GrowsWithTheResistivityOfWarmCopper) {
   EXPECT_NEAR(skin_depth_mm(50, 100), 0.33883, 0.5e-5);
 }
 
-TEST(WholeTurns, PrimaryRoundsUpExceptWithinTheToleranceOfAWholeNumber) {
+TEST(WholeTurns, PrimaryRoundsUpExceptWithinTheToleranceOfAWholeNumberAndIsAtLeastOne) {
   struct Case {
     double exact, whole;
   };
-  const Case cases[] = {{71.01851851851852, 72}, {72, 72},        {72.0000000000001, 72},
-                        {71.9999999, 72},        {72.000001, 73}, {0.2, 1}};
+  const Case cases[] = {{71.01851851851852, 72},
+                        {72, 72},
+                        {72.0000000000001, 72},
+                        {71.9999999, 72},
+                        {72.000001, 73},
+                        {0.2, 1},
+                        {1e-12, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.exact);
     EXPECT_EQ(whole_primary_turns(c.exact), c.whole);
