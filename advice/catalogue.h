@@ -1,0 +1,85 @@
+// The facts the advice rests on: standard ring cores, standard enamelled round
+// copper wire and the constants of copper. The numbers live in catalogue.cpp,
+// each table beside its source.
+//
+// Examples:
+//   standard_rings().size()                  -> 48 (23 К, 14 R, 11 TX)
+//   standard_rings()[18].name                -> "К45×28×12"
+//   ring_name(Series::r, 40, 24, 16)         -> "R 40×24×16"
+//   ring_name(Series::tx, 22, 14, 6.4)       -> "TX 22×14×6.4"
+//   enamelled_wires().front().nominal_mm     -> 0.05
+//   enamelled_wires().back().overall_mm(1)   -> 2.578
+//   copper().resistivity_20c                 -> 1.7241e-8 Ω·m
+//   find_material("n87")->ranges[1].k        -> 0.0377 (100–300 kHz)
+//   find_material("2000НМ")->ranges.empty()  -> true (no loss data)
+//   find_material("N88")                     -> nullptr
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace advice {
+
+// Where a ring comes from: one of the three standard series, or the user's file.
+enum class Series { k, r, tx, user };
+
+// "К" (Cyrillic), "R", "TX", "user".
+std::string_view series_name(Series series);
+
+struct Ring {
+  std::string name;
+  Series series = Series::user;
+  double outer_d_mm = 0;  // D
+  double inner_d_mm = 0;  // d
+  double height_mm = 0;   // h
+};
+
+// The name users write for a standard ring: "К32×20×9", "R 40×24×16", "TX 22×14×6.4".
+std::string ring_name(Series series, double outer_d_mm, double inner_d_mm, double height_mm);
+
+// Every standard ring, series К, then R, then TX, each in the order of its data book.
+std::span<const Ring> standard_rings();
+
+// One size of enamelled round copper wire: the nominal bare diameter and the
+// largest overall diameter with the enamel of grade 1 (thin) or 2 (thick).
+struct WireSize {
+  double nominal_mm = 0;
+  double overall_grade1_mm = 0;
+  double overall_grade2_mm = 0;
+
+  double overall_mm(int grade) const { return grade == 1 ? overall_grade1_mm : overall_grade2_mm; }
+};
+
+// The standard sizes, smallest first.
+std::span<const WireSize> enamelled_wires();
+
+struct CopperConstants {
+  double resistivity_20c;          // ρ20, Ω·m, annealed copper at 20 °C
+  double temperature_coefficient;  // α20, 1/K, of ρ near 20 °C
+  double mu0;                      // μ0, H/m, copper being non-magnetic
+};
+
+const CopperConstants& copper();
+
+// Power ferrite loss under sinusoidal flux at 100 °C, Pv = k·f^α·B^β, in W/m³
+// with f in Hz and B the peak flux density in T, over frequencies f_low…f_high.
+struct SteinmetzRange {
+  double f_low_khz, f_high_khz;
+  double alpha, beta, k;
+};
+
+struct Material {
+  std::string_view name;
+  // Ascending; neighbours share their boundary. Empty: no loss data.
+  std::span<const SteinmetzRange> ranges;
+  double b_sat_25c_t;   // NaN when not known
+  double b_sat_100c_t;  // NaN when not known
+};
+
+std::span<const Material> materials();
+
+// The material of that name, Cyrillic and Latin look-alikes and case alike; nullptr if none.
+const Material* find_material(std::string_view name);
+
+}  // namespace advice

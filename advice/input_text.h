@@ -1,0 +1,64 @@
+// Text the user gives the advice: numbers with either decimal separator, names
+// whose Cyrillic and Latin look-alikes mean the same letter, and the file of
+// the user's own rings.
+//
+// Examples:
+//   parse_decimal("0,2")        -> 0.2
+//   parse_decimal(" 17.5 ")     -> 17.5
+//   parse_decimal("1,5.2")      -> none (two separators)
+//   parse_decimal("inf")        -> none (not finite)
+//   fold_name("К")              -> "K"   (Cyrillic К)
+//   fold_name("2000нм")         -> "2000HM"
+//   fold_name("tx")             -> "TX"
+//   parse_rings("моё\t32\t20\t9  # the drawer\n", "my.rings")
+//     -> one ring "моё", 32 × 20 × 9
+//   parse_rings("a\t32\t20\t9\nb\t32\t2O\t9\n", "my.rings")
+//     -> no rings; error "my.rings:2: field d (inner diameter): '2O' is not a number"
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "advice/catalogue.h"
+
+namespace advice {
+
+// A finite decimal number, "." or "," as the separator, an optional sign and
+// exponent, spaces around it ignored.
+std::optional<double> parse_decimal(std::string_view text);
+
+// ASCII letters in upper case, and the Cyrillic letters that look like Latin
+// ones (А В Е К М Н О Р С Т Х У, either case) as those Latin capitals.
+std::string fold_name(std::string_view text);
+
+// The text in single quotes, as messages quote what the user wrote: quoted("2O") -> "'2O'".
+std::string quoted(std::string_view text);
+
+// Whether `text` is well-formed UTF-8 without control characters.
+bool printable_utf8(std::string_view text);
+
+struct RingsFileError {
+  std::string file;
+  int line = 0;
+  std::string field;    // "name", "D (outer diameter)", …; empty for the line as a whole
+  std::string problem;  // what is wrong, quoting the text
+
+  // "FILE:LINE: field FIELD: PROBLEM", or "FILE:LINE: PROBLEM" for the line.
+  std::string text() const;
+};
+
+struct RingsFile {
+  std::vector<Ring> rings;  // empty when there is an error
+  std::optional<RingsFileError> error;
+};
+
+// One ring a line: name TAB D TAB d TAB h, in mm, D > d > 0, h > 0, each at most
+// kLargestRingMm; runs of TABs count as one; "#" starts a comment; blank lines and
+// CR before LF are ignored. The first bad line is the error and no ring is kept.
+RingsFile parse_rings(std::string_view content, std::string_view file_name);
+
+inline constexpr double kLargestRingMm = 1000;
+
+}  // namespace advice

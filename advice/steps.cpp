@@ -1,0 +1,109 @@
+#include "advice/steps.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "advice/catalogue.h"
+
+namespace advice {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double circle_area(double diameter) {
+  return kPi * diameter * diameter / 4;
+}
+
+// Strands of `size` whose copper area reaches that of one wire of required_mm.
+int strands_for(double required_mm, double size_mm) {
+  const double ratio = required_mm / size_mm;
+  return std::max(1, static_cast<int>(std::ceil(ratio * ratio - kWholeTolerance)));
+}
+
+}  // namespace
+
+double copper_resistivity(double temp_c) {
+  const CopperConstants& cu = copper();
+  const double rho = cu.resistivity_20c * (1 + cu.temperature_coefficient * (temp_c - 20));
+  assert(rho > 0);
+  return rho;
+}
+
+double skin_depth_mm(double f_khz, double temp_c) {
+  assert(f_khz > 0);
+  const double f_hz = f_khz * 1000;
+  return std::sqrt(copper_resistivity(temp_c) / (kPi * f_hz * copper().mu0)) * 1000;
+}
+
+double whole_primary_turns(double w_exact) {
+  assert(w_exact > 0 && std::isfinite(w_exact));
+  return std::max(1.0, std::ceil(w_exact - kWholeTolerance));
+}
+
+double whole_secondary_turns(double w1, double u_load, double u_primary) {
+  assert(w1 >= 1 && u_load >= 0 && u_primary > 0);
+  const double w = w1 * u_load / u_primary;
+  return std::max(1.0, std::floor(w + 0.5 + kWholeTolerance));
+}
+
+double WireChoice::copper_area_mm2() const {
+  return strands * circle_area(nominal_mm);
+}
+
+WireChoice choose_wire(double required_mm, double skin_mm, int grade) {
+  assert(required_mm >= 0 && required_mm <= kMaxWireMm && skin_mm > 0);
+  assert(grade == 1 || grade == 2);
+  const std::span<const WireSize> sizes = enamelled_wires();
+  const double two_delta = 2 * skin_mm;
+  const auto size_choice = [grade](const WireSize& size, int strands) {
+    return WireChoice{size.nominal_mm, strands, size.overall_mm(grade)};
+  };
+  const auto not_below = std::find_if(sizes.begin(), sizes.end(), [&](const WireSize& size) {
+    return size.nominal_mm >= required_mm;
+  });
+  if (required_mm <= two_delta && not_below != sizes.end()) return size_choice(*not_below, 1);
+  // The largest size not above 2δ; below the smallest size, the smallest.
+  auto strand = std::find_if(sizes.rbegin(), sizes.rend(),
+                             [&](const WireSize& size) { return size.nominal_mm <= two_delta; });
+  const WireSize& size = strand == sizes.rend() ? sizes.front() : *strand;
+  return size_choice(size, strands_for(required_mm, size.nominal_mm));
+}
+
+std::int64_t turns_per_layer(double hole_mm, double overall_mm) {
+  assert(overall_mm > 0);
+  const double ratio = overall_mm / (hole_mm - overall_mm);
+  if (!(ratio > 0 && ratio <= 1)) return 0;
+  const double count = std::floor(kPi / std::asin(ratio));
+  // A hole of a metre holds some hundred thousand wires a layer; the cap keeps
+  // the conversion defined for any ring a file may name.
+  return static_cast<std::int64_t>(std::min(count, 1e15));
+}
+
+LaidWinding lay_winding(std::int64_t wires, int strands, double overall_mm,
+                        double section_perimeter_mm, Build& build) {
+  assert(wires >= 1 && strands >= 1 && overall_mm > 0);
+  LaidWinding laid;
+  double length_mm = 0;  // all strands together
+  while (wires > 0) {
+    std::int64_t in_layer = turns_per_layer(build.hole_mm, overall_mm);
+    if (in_layer == 0 || (laid.layers + 1 >= kMaxLayers && in_layer < wires)) {
+      in_layer = wires;
+      laid.placed = false;
+    }
+    in_layer = std::min(in_layer, wires);
+    const double turn_mm = section_perimeter_mm + 2 * kPi * (build.thickness_mm + overall_mm / 2);
+    length_mm += static_cast<double>(in_layer) * turn_mm;
+    wires -= in_layer;
+    ++laid.layers;
+    build.hole_mm -= 2 * overall_mm;
+    build.thickness_mm += overall_mm;
+  }
+  laid.strand_length_mm = length_mm / strands;
+  return laid;
+}
+
+}  // namespace advice

@@ -1,0 +1,50 @@
+// The command line of zelovit-advise, parsed without touching a file or a
+// stream: each option as --opt=value or --opt value, numbers with "." or ",".
+//
+// Examples:
+//   parse_command_line({"--b=0,2", "--supply", "310", "--freq=50", "--load=12:2"})
+//     -> b 0.2 T, 310 V, 50 kHz, one load 12 V 2 A, default options, every series
+//   parse_command_line({"--b=0,2", ..., "--series=к,TX"})  -> series К and TX
+//   parse_command_line({..., "--ku=0,9"})
+//     -> error "--ku: '0,9' is outside 0.05…0.7"
+//   parse_command_line({"--b=0,2", "--supply=310", "--freq=50"})
+//     -> error "missing --load=VOLTS:AMPS (one to three loads)"
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "advice/advice.h"
+
+namespace advise_cli {
+
+struct CommandLine {
+  advice::Inputs inputs;
+  advice::Options options;
+  // К, R, TX: which standard series to consider.
+  std::array<bool, 3> series = {true, true, true};
+  bool series_given = false;
+  std::string rings_file;  // empty: none
+  bool all = false;
+  bool json = false;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedCommandLine {
+  CommandLine line;
+  std::string error;  // one line naming the bad option or value; empty when all is well
+};
+
+// The arguments after the program's name.
+ParsedCommandLine parse_command_line(std::span<const std::string_view> args);
+
+// The rings to advise on: the chosen standard series, then the user's rings.
+// With a rings file and no --series, only the user's rings.
+std::vector<advice::Ring> rings_to_consider(const CommandLine& line,
+                                            std::span<const advice::Ring> own_rings);
+
+}  // namespace advise_cli
