@@ -36,10 +36,16 @@ expect "the point as separator" \
   "adequate${tab}113.1${tab}0.35${tab}71${tab}53.3${tab}0.33${tab}41.0${tab}153${tab}3.14${tab}0.54${tab}0.85${tab}0.60${tab}0.42${tab}6${tab}2${tab}11" \
   "$(printf '%s\n' "${worked//,/.}" | "${batch[@]}" --separator=.)"
 
-expect "without --separator, the locale's" \
-  "$worked_out
+# A static program under an emulator finds none of the host's locale data: there
+# every locale reads as "C", so this case tells nothing and is left out.
+if ((${#batch[@]} == 1)); then
+  expect "without --separator, the locale's" \
+    "$worked_out
 error${tab}'0,2' is not a valid floating point value." \
-  "$(printf '%s\n' "$worked" | LC_ALL=ru_RU.UTF-8 "${batch[@]}"; printf '%s\n' "$worked" | LC_ALL=C "${batch[@]}")"
+    "$(printf '%s\n' "$worked" | LC_ALL=ru_RU.UTF-8 "${batch[@]}"; printf '%s\n' "$worked" | LC_ALL=C "${batch[@]}")"
+else
+  echo "skipped under ${batch[0]}: without --separator, the locale's"
+fi
 
 expect "raw members, unwritten as -" \
   "adequate${tab}50000${tab}41${tab}53.3${tab}0.54${tab}3.14159265358${tab}113.09733552888001${tab}153.4${tab}71.01851851851852${tab}0.33409387222946546${tab}0.3468051239566791${tab}5.555555555555555${tab}2.314814814814815${tab}11.11111111111111${tab}0.848528137423857${tab}0.6${tab}0.4242640687119285

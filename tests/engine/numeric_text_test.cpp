@@ -1,8 +1,12 @@
 #include "engine/numeric_text.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "engine/errors.h"
@@ -141,6 +145,14 @@ TEST(ParseNumberWithPoint, UsesTheSeparatorItIsGiven) {
 
 // The locale is read at each call: a change of LC_ALL shows at the next one.
 TEST(LocaleDecimalSeparator, IsTheLocalesRadixCharacterAsItIsNow) {
+  // A static build under an emulator reads none of the host's locale data:
+  // there even the Russian locale, asked for by name, has the point.
+  bool russianReadable = false;
+  if (const locale_t russian = newlocale(LC_NUMERIC_MASK, "ru_RU.UTF-8", locale_t{})) {
+    russianReadable = std::strcmp(nl_langinfo_l(RADIXCHAR, russian), ",") == 0;
+    freelocale(russian);
+  }
+  if (!russianReadable) GTEST_SKIP() << "the ru_RU.UTF-8 locale's data cannot be read here";
   const char* saved = std::getenv("LC_ALL");
   const std::string restore = saved != nullptr ? saved : "";
   for (const auto& [locale, separator] : {std::pair{"ru_RU.UTF-8", ','},
