@@ -65,6 +65,13 @@ std::string alignedTable(const std::vector<std::vector<std::string>>& rows,
   return out;
 }
 
+// A share in per cent with one decimal at most: 0.3 -> "30", 0.075 -> "7,5".
+std::string percentText(double share) {
+  std::string text = fixed_text(share * 100, 1);
+  if (text.ends_with(",0")) text.resize(text.size() - 2);
+  return text;
+}
+
 std::string powerLine(const RingAdvice& ring) {
   return "Pгаб " + fixed_text(ring.calculator.p_overall, 1) + " Вт при Pисп " +
          fixed_text(ring.calculator.p_used, 1) + " Вт, запас " +
@@ -111,7 +118,7 @@ std::string failReason(const RingAdvice& ring, const advice::Options& options) {
   if (!ring.wound) return "витки и провод для него не подобрать";
   if (!ring.fit.within_ku)
     return "не влезают: заполнение " + fixed_text(ring.fit.fill_ratio * 100, 1) + " % > Ku " +
-           decimalText(options.ku * 100) + " %";
+           percentText(options.ku) + " %";
   if (!ring.fit.all_placed) return "не влезают: слоям не хватает места в отверстии";
   return {};
 }
@@ -171,7 +178,7 @@ std::vector<std::string> ringLines(const RingAdvice& ring, const advice::Options
                     fixed_text(primary.turns_exact, 2) +
                     "), B = " + fixed_text(ring.b_actual_t, 3) + " Тл");
     lines.push_back("Заполнение " + fixed_text(ring.fit.fill_ratio * 100, 1) +
-                    " % при допустимых " + decimalText(options.ku * 100) + " %; отверстие " +
+                    " % при допустимых " + percentText(options.ku) + " %; отверстие " +
                     fixed_text(ring.fit.hole_mm, 1) + " мм, остаётся " +
                     fixed_text(std::max(ring.fit.hole_left_mm, 0.0), 1) + " мм");
     lines.push_back("Потери в меди " + fixed_text(ring.copper_loss_w, 3) + " Вт");

@@ -43,30 +43,27 @@ namespace {
 // Captions, units and hints of the fields, in the order of Field. A caption's
 // "&" marks its mnemonic; the current of a load shares its voltage's row.
 struct FieldText {
-  const char* name;
   const char* caption;
   const char* unit;
   const char* hint;
 };
 constexpr std::array<FieldText, kFieldCount> kFieldTexts = {{
-    {"bMax", "&Индукция Bмакс", "Тл",
+    {"&Индукция Bмакс", "Тл",
      "Наибольшая индукция в сердечнике; для силовых ферритов на десятках килогерц обычно "
      "0,1–0,2 Тл."},
-    {"supply", "&Напряжение питания", "В", "Постоянное напряжение, которым питается полумост."},
-    {"frequency", "&Частота", "кГц", "Частота преобразования полумоста."},
-    {"load1Voltage", "Нагрузка &1", "В", "Напряжение первой нагрузки."},
-    {"load1Current", "Ток нагрузки 1", "А", "Ток первой нагрузки."},
-    {"load2Voltage", "Нагрузка &2", "В",
-     "Напряжение второй нагрузки; оставьте оба поля пустыми, если её нет."},
-    {"load2Current", "Ток нагрузки 2", "А", "Ток второй нагрузки."},
-    {"load3Voltage", "Нагрузка &3", "В",
-     "Напряжение третьей нагрузки; оставьте оба поля пустыми, если её нет."},
-    {"load3Current", "Ток нагрузки 3", "А", "Ток третьей нагрузки."},
-    {"ku", "&Ku, доля отверстия", "",
+    {"&Напряжение питания", "В", "Постоянное напряжение, которым питается полумост."},
+    {"&Частота", "кГц", "Частота преобразования полумоста."},
+    {"Нагрузка &1", "В", "Напряжение первой нагрузки."},
+    {"Ток нагрузки 1", "А", "Ток первой нагрузки."},
+    {"Нагрузка &2", "В", "Напряжение второй нагрузки; оставьте оба поля пустыми, если её нет."},
+    {"Ток нагрузки 2", "А", "Ток второй нагрузки."},
+    {"Нагрузка &3", "В", "Напряжение третьей нагрузки; оставьте оба поля пустыми, если её нет."},
+    {"Ток нагрузки 3", "А", "Ток третьей нагрузки."},
+    {"&Ku, доля отверстия", "",
      "Какую долю площади отверстия кольца может занять медь всех обмоток, от 0,05 до 0,7."},
-    {"windingTemp", "&Температура обмоток", "°C",
+    {"&Температура обмоток", "°C",
      "При какой температуре обмоток считать скин-слой и сопротивление провода."},
-    {"coat", "Покр&ытие кольца", "мм",
+    {"Покр&ытие кольца", "мм",
      "Толщина изоляционного покрытия кольца на каждую сторону: на столько уменьшается отверстие."},
 }};
 
@@ -186,7 +183,7 @@ void AdvisorWindow::createActions() {
   actionOwnRings_ = make("actionOwnRings", "&Мои кольца…", QKeySequence::Open);
   actionSavePdf_ = make("actionSavePdf", "Сохранить &PDF…", QKeySequence::Save);
   actionCopyReport_ =
-      make("actionCopyReport", "&Копировать отчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+      make("actionCopyReport", "Копи&ровать отчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   actionQuit_ = make("actionQuit", "&Выход", QKeySequence::Quit);
   connect(actionOwnRings_, &QAction::triggered, this, &AdvisorWindow::chooseRingsFile);
   connect(actionSavePdf_, &QAction::triggered, this, &AdvisorWindow::chooseAndSavePdf);
@@ -194,11 +191,11 @@ void AdvisorWindow::createActions() {
   connect(actionQuit_, &QAction::triggered, this, &QWidget::close);
   QMenu* file = menuBar()->addMenu(u("&Файл"));
   file->addAction(actionOwnRings_);
-  file->addAction(actionSavePdf_);
   file->addSeparator();
   file->addAction(actionQuit_);
-  QMenu* edit = menuBar()->addMenu(u("&Правка"));
-  edit->addAction(actionCopyReport_);
+  QMenu* report = menuBar()->addMenu(u("&Отчёт"));
+  report->addAction(actionCopyReport_);
+  report->addAction(actionSavePdf_);
 }
 
 void AdvisorWindow::createField(Field field, QWidget* parent) {
@@ -206,11 +203,11 @@ void AdvisorWindow::createField(Field field, QWidget* parent) {
   NumberField& f = fields_[index(field)];
   f.caption = new QLabel(u(text.caption), parent);
   f.edit = new QLineEdit(parent);
-  f.edit->setObjectName(QLatin1String(text.name));
+  f.edit->setObjectName(QLatin1String(kFieldNames[index(field)]));
   f.edit->setMaximumWidth(f.edit->fontMetrics().averageCharWidth() * 12);
   f.edit->setToolTip(u(text.hint));
   f.unit = new QLabel(u(text.unit), parent);
-  f.message = messageLabel(QLatin1String(text.name) + QStringLiteral("Message"), parent);
+  f.message = messageLabel(f.edit->objectName() + QStringLiteral("Message"), parent);
   f.caption->setBuddy(f.edit);
   const QString unit = *text.unit ? QStringLiteral(", ") + u(text.unit) : QString();
   describe(f.edit, plainCaption(text.caption) + unit, u(text.hint));
@@ -280,6 +277,7 @@ QWidget* AdvisorWindow::createInputsPanel() {
   scroll->setWidget(panel);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Never cut across: as wide as the panel with the options open needs.
   scroll->setMinimumWidth(panel->minimumSizeHint().width() +

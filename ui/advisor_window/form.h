@@ -41,6 +41,11 @@ enum class Field : std::size_t {
 };
 inline constexpr std::size_t kFieldCount = 12;
 
+// Each field's name: its objectName in the window and its key in the settings.
+inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
+    "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current", "load2Voltage",
+    "load2Current", "load3Voltage", "load3Current", "ku",           "windingTemp",  "coat"};
+
 inline constexpr std::size_t index(Field field) {
   return static_cast<std::size_t>(field);
 }

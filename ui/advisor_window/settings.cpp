@@ -13,10 +13,6 @@ constexpr int kFormat = 1;
 constexpr qsizetype kLongestField = 64;
 constexpr qsizetype kLongestPath = 4096;
 
-// The same names as the fields' objectName in the window.
-constexpr std::array<const char*, kFieldCount> kFieldKeys = {
-    "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current", "load2Voltage",
-    "load2Current", "load3Voltage", "load3Current", "ku",           "windingTemp",  "coat"};
 constexpr std::array<const char*, 3> kSeriesKeys = {"seriesK", "seriesR", "seriesTX"};
 
 bool printable(const QString& text) {
@@ -53,7 +49,7 @@ WindowState loadState(const QString& path) {
       settings.value(QStringLiteral("format")).toString() != QString::number(kFormat))
     return state;
   for (std::size_t i = 0; i < kFieldCount; ++i)
-    readText(settings, kFieldKeys[i], kLongestField, state.form.texts[i]);
+    readText(settings, kFieldNames[i], kLongestField, state.form.texts[i]);
   const QString grade = settings.value(QStringLiteral("grade")).toString();
   if (grade == QLatin1String("1") || grade == QLatin1String("2")) state.form.grade = grade.toInt();
   for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
@@ -73,7 +69,7 @@ bool saveState(const QString& path, const WindowState& state) {
   settings.clear();
   settings.setValue(QStringLiteral("format"), kFormat);
   for (std::size_t i = 0; i < kFieldCount; ++i)
-    settings.setValue(QLatin1String(kFieldKeys[i]), QString::fromStdString(state.form.texts[i]));
+    settings.setValue(QLatin1String(kFieldNames[i]), QString::fromStdString(state.form.texts[i]));
   settings.setValue(QStringLiteral("grade"), state.form.grade);
   for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
     settings.setValue(QLatin1String(kSeriesKeys[k]), state.form.series[k]);
