@@ -1,0 +1,136 @@
+// Start-up cost of zelovit-advisor beside a bare Qt main window of the same
+// size, in one run.
+//
+// The harness starts itself as a child process, once per run and kind, the
+// kinds taking turns; the child prints the moment its window is first exposed
+// and its resident memory then, and exits. Reported: the median over the runs
+// of the time from spawning the child to that line, the median resident set
+// size, and the advisor's time over the bare window's. Each advisor child
+// starts as on a first run, with an empty configuration folder.
+//
+// usage: advisor_startup_bench [RUNS]   (default 15; offscreen unless QT_QPA_PLATFORM is set)
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/advisor/startup.h"
+#include "ui/advisor_window/advisor_window.h"
+
+namespace {
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 760;
+
+long residentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+// Prints "shown <rss kB>" and ends the process when the window is first exposed.
+class FirstExpose : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose) {
+      std::printf("shown %ld\n", residentKilobytes());
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
+    return false;
+  }
+};
+
+void showWatched(QWidget* window, FirstExpose& watcher) {
+  window->resize(kWidth, kHeight);
+  window->winId();
+  window->windowHandle()->installEventFilter(&watcher);
+  window->show();
+}
+
+int child(const char* kind, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  FirstExpose watcher;
+  if (std::strcmp(kind, "advisor") == 0) {
+    // Start-up as the program does it, up to the window's first showing.
+    advisor_app::setUpApplication();
+    showWatched(new advisor::AdvisorWindow, watcher);
+  } else {
+    auto* bare = new QMainWindow;
+    bare->setWindowTitle(QString::fromUtf8(advisor_app::kTitle));
+    showWatched(bare, watcher);
+  }
+  return QApplication::exec();
+}
+
+struct Sample {
+  double milliseconds;
+  long kilobytes;
+};
+
+Sample runChild(const std::string& self, const char* kind) {
+  const std::string command = "'" + self + "' --child=" + kind;
+  const auto start = std::chrono::steady_clock::now();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, -1};
+  char line[128] = {};
+  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
+  const auto end = std::chrono::steady_clock::now();
+  pclose(pipe);
+  long kilobytes = -1;
+  if (!got || std::sscanf(line, "shown %ld", &kilobytes) != 1) return {-1, -1};
+  return {std::chrono::duration<double, std::milli>(end - start).count(), kilobytes};
+}
+
+template <typename T>
+T median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strncmp(argv[1], "--child=", 8) == 0) return child(argv[1] + 8, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const std::string self = argv[0];
+  // An empty configuration folder: every advisor child starts as on a first run.
+  char folder[] = "/tmp/advisor-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return 1;
+  setenv("XDG_CONFIG_HOME", folder, 1);
+
+  const char* const kinds[] = {"bare", "advisor"};
+  std::vector<double> times[2];
+  std::vector<long> memory[2];
+  for (int i = 0; i < runs; ++i) {
+    for (int k = 0; k < 2; ++k) {
+      const Sample sample = runChild(self, kinds[k]);
+      if (sample.milliseconds < 0) {
+        std::fprintf(stderr, "advisor_startup_bench: the %s child failed\n", kinds[k]);
+        return 1;
+      }
+      times[k].push_back(sample.milliseconds);
+      memory[k].push_back(sample.kilobytes);
+    }
+  }
+  rmdir(folder);
+  std::printf("%-10s %8s %8s %10s  (median of %d runs, %s)\n", "window", "ms", "min ms", "RSS kB",
+              runs, std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen");
+  for (int k = 0; k < 2; ++k)
+    std::printf("%-10s %8.1f %8.1f %10ld\n", kinds[k], median(times[k]),
+                *std::min_element(times[k].begin(), times[k].end()), median(memory[k]));
+  std::printf("advisor / bare: %.2f\n", median(times[1]) / median(times[0]));
+  return 0;
+}
