@@ -71,15 +71,19 @@ bool in_range(double value, double low, double high) {
   return value >= low && value <= high;  // false for NaN
 }
 
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// D > d > 0 and h > 0, all finite.
+bool proper_ring(const Ring& r) {
+  return r.inner_d_mm > 0 && in_range(r.outer_d_mm, r.inner_d_mm, kLargest) &&
+         r.outer_d_mm > r.inner_d_mm && in_range(r.height_mm, 0, kLargest) && r.height_mm > 0;
+}
+
 // Whether whole turns, wire and layers mean anything for this design (see advice.h).
 bool windable(const Inputs& inputs, const RingAdvice& ring, double skin_mm) {
-  const Ring& r = ring.ring;
   const DesignResults& c = ring.calculator;
-  constexpr double kLargest = std::numeric_limits<double>::max();
-  const bool proper_ring = r.inner_d_mm > 0 && in_range(r.outer_d_mm, r.inner_d_mm, kLargest) &&
-                           r.outer_d_mm > r.inner_d_mm && in_range(r.height_mm, 0, kLargest) &&
-                           r.height_mm > 0;
-  if (!proper_ring || !(inputs.b_max_t > 0) || !in_range(skin_mm, 0, kLargest)) return false;
+  if (!proper_ring(ring.ring) || !(inputs.b_max_t > 0) || !in_range(skin_mm, 0, kLargest))
+    return false;
   if (!(in_range(c.u_primary, 0, kLargest) && c.u_primary > 0 && c.w_primary > 0 &&
         c.w_primary <= kMaxTurns))
     return false;
@@ -138,6 +142,53 @@ void lay_windings(const Options& options, RingAdvice& ring) {
   fit.hole_left_mm = build.hole_mm;
 }
 
+// With a warning: the flux density that gives kPvSuggestedMwCm3, kept below the
+// saturation limit, and the primary turns it needs.
+void suggest_flux_density(const Inputs& inputs, const Options& options, const RingAdvice& ring,
+                          const SteinmetzRange* range, Thermal& thermal) {
+  double b = kSaturationShare * options.material->b_sat_100c_t;  // NaN when not known
+  if (range != nullptr) {
+    const double b_loss = b_for_loss_density(*range, inputs.f_khz, kPvSuggestedMwCm3 * 1000);
+    b = std::isnan(b) ? b_loss : std::min(b, b_loss);
+  }
+  if (!(b > 0 && std::isfinite(b))) return;
+  const double turns = ring.calculator.w_primary * inputs.b_max_t / b;
+  if (!(turns <= kMaxTurns)) return;
+  thermal.suggested_b_t = b;
+  thermal.suggested_turns = static_cast<int>(whole_primary_turns(turns));
+}
+
+// Core loss at the flux density of the whole turns, and the rise of the wound ring.
+Thermal ring_thermal(const Inputs& inputs, const Options& options, const RingAdvice& ring,
+                     const SteinmetzRange* range) {
+  Thermal thermal;
+  const Ring& r = ring.ring;
+  if (proper_ring(r)) thermal.core = effective_dimensions(r.outer_d_mm, r.inner_d_mm, r.height_mm);
+  if (!ring.wound) return thermal;
+  const double b = ring.b_actual_t;
+  thermal.saturation_risk = b > kSaturationShare * options.material->b_sat_100c_t;
+  if (range != nullptr) {
+    const double pv_w_m3 = loss_density(*range, inputs.f_khz, b);
+    thermal.pv_mw_cm3 = pv_w_m3 / 1000;
+    thermal.core_loss_w = pv_w_m3 * thermal.core.ve_mm3 * 1e-9;
+    thermal.total_loss_w = thermal.core_loss_w + ring.copper_loss_w;
+    thermal.delta_t_k = temperature_rise_k(
+        thermal.total_loss_w, wound_surface_cm2(r.outer_d_mm, r.inner_d_mm, r.height_mm));
+    thermal.core_temp_c = options.ambient_c + thermal.delta_t_k;
+    thermal.loss_too_high = thermal.pv_mw_cm3 > kPvWarnMwCm3;
+    thermal.rise_too_high = thermal.delta_t_k > options.max_rise_k;
+  }
+  if (thermal.warned()) suggest_flux_density(inputs, options, ring, range, thermal);
+  return thermal;
+}
+
+LossEstimate loss_estimate(const Inputs& inputs, const Options& options) {
+  if (options.material == nullptr) return LossEstimate::no_material;
+  if (options.material->ranges.empty()) return LossEstimate::no_data_for_material;
+  const bool held = inputs.f_khz > 0 && loss_range(*options.material, inputs.f_khz) != nullptr;
+  return held ? LossEstimate::estimated : LossEstimate::no_data_for_frequency;
+}
+
 RingAdvice advise_ring(const Inputs& inputs, const Options& options, const Ring& ring,
                        double skin_mm) {
   RingAdvice advice;
@@ -182,16 +233,25 @@ engine::DesignInputs design_inputs(const Inputs& inputs, const Ring& ring) {
 Advice advise(const Inputs& inputs, const Options& options, std::span<const Ring> rings) {
   assert(kKuRange.holds(options.ku) && (options.grade == 1 || options.grade == 2));
   assert(kWindingTempRange.holds(options.winding_temp_c) && kCoatRange.holds(options.coat_mm));
+  assert(kAmbientRange.holds(options.ambient_c) && kMaxRiseRange.holds(options.max_rise_k));
   Advice advice;
   if (inputs.f_khz > 0 && std::isfinite(inputs.f_khz))
     advice.skin_depth_mm = skin_depth_mm(inputs.f_khz, options.winding_temp_c);
+  advice.loss_estimate = loss_estimate(inputs, options);
+  const SteinmetzRange* range = advice.loss_estimate == LossEstimate::estimated
+                                    ? loss_range(*options.material, inputs.f_khz)
+                                    : nullptr;
   advice.rings.reserve(rings.size());
-  for (const Ring& ring : rings)
-    advice.rings.push_back(advise_ring(inputs, options, ring, advice.skin_depth_mm));
+  for (const Ring& ring : rings) {
+    RingAdvice& r =
+        advice.rings.emplace_back(advise_ring(inputs, options, ring, advice.skin_depth_mm));
+    if (options.material != nullptr) r.thermal = ring_thermal(inputs, options, r, range);
+  }
   std::stable_sort(advice.rings.begin(), advice.rings.end(), listed_before);
   const auto first =
-      std::find_if(advice.rings.begin(), advice.rings.end(),
-                   [](const RingAdvice& r) { return r.verdict == Verdict::adequate && r.fits(); });
+      std::find_if(advice.rings.begin(), advice.rings.end(), [](const RingAdvice& r) {
+        return r.verdict == Verdict::adequate && r.fits() && r.within_rise();
+      });
   if (first != advice.rings.end())
     advice.recommended = static_cast<std::size_t>(first - advice.rings.begin());
   return advice;

@@ -76,15 +76,6 @@ std::size_t split_on_tabs(std::string_view line, std::array<std::string_view, 4>
   return count;
 }
 
-std::string quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '\'';
-  out += text;
-  out += '\'';
-  return out;
-}
-
 // The problem with a dimension's text, or empty.
 std::string dimension_problem(std::string_view text, double& value) {
   const std::optional<double> parsed = parse_decimal(text);
@@ -131,6 +122,15 @@ std::optional<double> parse_decimal(std::string_view text) {
   const auto [ptr, error] = std::from_chars(plain.data(), end, value);
   if (error != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+std::string quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '\'';
+  out += text;
+  out += '\'';
+  return out;
 }
 
 std::string fold_name(std::string_view text) {

@@ -33,6 +33,9 @@ std::optional<double> parse_decimal(std::string_view text);
 // ones (А В Е К М Н О Р С Т Х У, either case) as those Latin capitals.
 std::string fold_name(std::string_view text);
 
+// The text in single quotes, as messages quote what the user wrote: quoted("2O") -> "'2O'".
+std::string quoted(std::string_view text);
+
 // Whether `text` is well-formed UTF-8 without control characters.
 bool printable_utf8(std::string_view text);
 

@@ -69,28 +69,19 @@ std::string TextTable::text() const {
   return out;
 }
 
+// For people and for JSON, in the order of Verdict.
+struct VerdictNames {
+  std::string_view text, key;
+};
+constexpr VerdictNames kVerdictNames[] = {
+    {"достаточен", "adequate"}, {"мал", "too_small"}, {"ошибка", "error"}};
+
 std::string_view verdict_text(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::adequate:
-      return "достаточен";
-    case Verdict::too_small:
-      return "мал";
-    case Verdict::error:
-      break;
-  }
-  return "ошибка";
+  return kVerdictNames[static_cast<int>(verdict)].text;
 }
 
 std::string_view verdict_key(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::adequate:
-      return "adequate";
-    case Verdict::too_small:
-      return "too_small";
-    case Verdict::error:
-      break;
-  }
-  return "error";
+  return kVerdictNames[static_cast<int>(verdict)].key;
 }
 
 std::string winding_title(int number) {
@@ -111,6 +102,16 @@ std::string layers_text(const RingAdvice& ring) {
   return text;
 }
 
+// "1 виток", "2 витка", "5 витков", "11 витков", "21 виток".
+std::string turns_text(int turns) {
+  const int last = turns % 10;
+  const int last_two = turns % 100;
+  const char* word = last == 1 && last_two != 11                                  ? "виток"
+                     : last >= 2 && last <= 4 && (last_two < 12 || last_two > 14) ? "витка"
+                                                                                  : "витков";
+  return std::to_string(turns) + " " + word;
+}
+
 // The design's own line: what was asked and with which options.
 std::string request_lines(const ReportRequest& request) {
   const Inputs& in = request.inputs;
@@ -126,27 +127,64 @@ std::string request_lines(const ReportRequest& request) {
   text += "Скин-слой в меди " + fixed_text(request.advice.skin_depth_mm, 3) + " мм при " +
           plain_text(o.winding_temp_c) + " °C; Ku " + plain_text(o.ku) + "; эмаль класса " +
           std::to_string(o.grade) + "; покрытие кольца " + plain_text(o.coat_mm) + " мм\n";
+  const LossEstimate estimate = request.advice.loss_estimate;
+  if (estimate == LossEstimate::estimated)
+    text += "Материал " + std::string(o.material->name) + ": потери при 100 °C, вокруг " +
+            plain_text(o.ambient_c) + " °C, допустимый нагрев " + plain_text(o.max_rise_k) + " K\n";
+  else
+    text += "Потери в сердечнике и нагрев не оценены: " + std::string(loss_note(estimate)) + "\n";
   return text;
 }
 
+// The flux density, fit and copper of a wound ring, in the table's columns.
+std::vector<std::string> winding_cells(const RingAdvice& r) {
+  if (!r.wound) return std::vector<std::string>(7, std::string(kDash));
+  return {std::to_string(r.windings[0].turns),   fixed_text(r.b_actual_t, 3),
+          fixed_text(r.fit.fill_ratio * 100, 1), layers_text(r),
+          fixed_text(r.fit.hole_left_mm, 1),     fixed_text(r.copper_loss_w, 3),
+          r.fits() ? "влезают" : "не влезают"};
+}
+
+// Loss density, core loss, rise, temperature and the warnings in brief.
+std::vector<std::string> thermal_cells(const Thermal& t) {
+  std::string flags;
+  if (t.saturation_risk) flags = "насыщение";
+  if (t.loss_too_high || t.rise_too_high) flags += flags.empty() ? "перегрев" : ", перегрев";
+  return {fixed_text(t.pv_mw_cm3, 0), fixed_text(t.core_loss_w, 2), fixed_text(t.delta_t_k, 0),
+          fixed_text(t.core_temp_c, 0), flags};
+}
+
+// The verdict column only where rings of every verdict are listed; the loss
+// columns only with a material.
 std::string rings_table(const ReportRequest& request) {
-  TextTable table({"Кольцо", "Pгаб, Вт", "Сердечник", "w1", "B, Тл", "Заполнение, %", "Слои",
-                   "Отверстие, мм", "Pмеди, Вт", "Обмотки", ""},
-                  "lrlrrrlrrll");
+  const bool thermal = request.options.material != nullptr;
+  std::vector<std::string> titles = {"Кольцо"};
+  std::string align = "l";
+  const auto column = [&](const char* title, char side) {
+    titles.emplace_back(title);
+    align += side;
+  };
+  column("Pгаб, Вт", 'r');
+  if (request.all) column("Сердечник", 'l');
+  for (const char* title : {"w1", "B, Тл", "Заполнение, %"}) column(title, 'r');
+  column("Слои", 'l');
+  for (const char* title : {"Остаток отв., мм", "Pмеди, Вт"}) column(title, 'r');
+  column("Обмотки", 'l');
+  if (thermal) {
+    for (const char* title : {"Pv, мВт/см³", "Pсерд, Вт", "ΔT, K", "T, °C"}) column(title, 'r');
+    column("Замечания", 'l');
+  }
+  column("", 'l');
+  TextTable table(std::move(titles), align);
   const Advice& advice = request.advice;
   for (std::size_t i = 0; i < advice.rings.size(); ++i) {
     const RingAdvice& r = advice.rings[i];
     if (!listed(r, request.all)) continue;
-    std::vector<std::string> row = {r.ring.name, fixed_text(r.calculator.p_overall, 1),
-                                    std::string(verdict_text(r.verdict))};
-    if (r.wound) {
-      row.insert(row.end(), {std::to_string(r.windings[0].turns), fixed_text(r.b_actual_t, 3),
-                             fixed_text(r.fit.fill_ratio * 100, 1), layers_text(r),
-                             fixed_text(r.fit.hole_left_mm, 1), fixed_text(r.copper_loss_w, 3),
-                             r.fits() ? "влезают" : "не влезают"});
-    } else {
-      row.insert(row.end(), 7, std::string(kDash));
-    }
+    std::vector<std::string> row = {r.ring.name, fixed_text(r.calculator.p_overall, 1)};
+    if (request.all) row.emplace_back(verdict_text(r.verdict));
+    for (std::string& cell : winding_cells(r)) row.push_back(std::move(cell));
+    if (thermal)
+      for (std::string& cell : thermal_cells(*r.thermal)) row.push_back(std::move(cell));
     row.push_back(advice.recommended == i ? "◀ рекомендуется" : r.error);
     table.add(std::move(row));
   }
@@ -168,27 +206,64 @@ std::string windings_table(const RingAdvice& ring) {
   return table.text();
 }
 
-std::string recommendation_text(const ReportRequest& request) {
-  const Advice& advice = request.advice;
-  if (!advice.recommended) {
-    const bool any_adequate =
-        std::any_of(advice.rings.begin(), advice.rings.end(),
-                    [](const RingAdvice& r) { return r.verdict == Verdict::adequate; });
-    return any_adequate ? "Рекомендации нет: обмотки не влезают ни в одно достаточное кольцо.\n"
-                        : "Рекомендации нет: ни одно кольцо не достаточно.\n";
-  }
-  const RingAdvice& r = advice.rings[*advice.recommended];
-  std::string text = "Рекомендуется " + r.ring.name + ": Pгаб " +
-                     fixed_text(r.calculator.p_overall, 1) + " Вт при Pисп " +
-                     fixed_text(r.calculator.p_used, 1) + " Вт; B " + fixed_text(r.b_actual_t, 3) +
-                     " Тл при w1 = " + std::to_string(r.windings[0].turns) + ".\n";
-  text += windings_table(r);
+// Core loss, rise and warnings of a ring, a sentence each.
+std::string thermal_lines(const ReportRequest& request, const RingAdvice& r) {
+  if (!r.thermal) return {};
+  const Thermal& t = *r.thermal;
+  std::string text = "Сердечник " + std::string(request.options.material->name) + ": le " +
+                     fixed_text(t.core.le_mm, 2) + " мм, Ae " + fixed_text(t.core.ae_mm2, 2) +
+                     " мм², Ve " + fixed_text(t.core.ve_mm3 / 1000, 3) + " см³";
+  if (std::isfinite(t.pv_mw_cm3))
+    text += "; Pv " + fixed_text(t.pv_mw_cm3, 0) + " мВт/см³, потери в сердечнике " +
+            fixed_text(t.core_loss_w, 3) + " Вт, всего " + fixed_text(t.total_loss_w, 3) +
+            " Вт; нагрев " + fixed_text(t.delta_t_k, 1) + " K, сердечник " +
+            fixed_text(t.core_temp_c, 0) + " °C";
+  text += ".\n";
+  for (const std::string& warning : warning_texts(request.options, r))
+    text += "Внимание: " + warning + ".\n";
+  if (std::isfinite(t.suggested_b_t))
+    text += "Предлагается B " + fixed_text(t.suggested_b_t, 3) + " Тл (потери не выше " +
+            plain_text(kPvSuggestedMwCm3) + " мВт/см³ и B не выше " + plain_text(kSaturationShare) +
+            "·Bнас): первичная обмотка " + turns_text(t.suggested_turns) + ".\n";
+  return text;
+}
+
+// A ring's windings in detail, its fit, and its loss and warnings.
+std::string ring_detail(const ReportRequest& request, const RingAdvice& r) {
+  std::string text = windings_table(r);
   text += "Заполнение окна " + fixed_text(r.fit.fill_ratio * 100, 1) + " % (допустимо " +
           plain_text(request.options.ku * 100) + " %), отверстие " + fixed_text(r.fit.hole_mm, 1) +
           " мм, остаётся " + fixed_text(r.fit.hole_left_mm, 1) + " мм; потери в меди " +
           fixed_text(r.copper_loss_w, 3) + " Вт.\n";
   text += "Длина — одной жилы; обмотку из нескольких жил режут таким числом отрезков.\n";
-  return text;
+  return text + thermal_lines(request, r);
+}
+
+std::string ring_summary(const RingAdvice& r) {
+  return r.ring.name + ": Pгаб " + fixed_text(r.calculator.p_overall, 1) + " Вт при Pисп " +
+         fixed_text(r.calculator.p_used, 1) + " Вт; B " + fixed_text(r.b_actual_t, 3) +
+         " Тл при w1 = " + std::to_string(r.windings[0].turns) + ".\n";
+}
+
+std::string recommendation_text(const ReportRequest& request) {
+  const Advice& advice = request.advice;
+  if (advice.recommended) {
+    const RingAdvice& r = advice.rings[*advice.recommended];
+    return "Рекомендуется " + ring_summary(r) + ring_detail(request, r);
+  }
+  const auto is = [&](auto condition) {
+    return std::find_if(advice.rings.begin(), advice.rings.end(), condition);
+  };
+  const auto fitting =
+      is([](const RingAdvice& r) { return r.verdict == Verdict::adequate && r.fits(); });
+  if (fitting != advice.rings.end())
+    return "Рекомендации нет: ни одно кольцо, в которое влезают обмотки, не укладывается в "
+           "нагрев " +
+           plain_text(request.options.max_rise_k) + " K.\nМеньшее из них — " +
+           ring_summary(*fitting) + ring_detail(request, *fitting);
+  if (is([](const RingAdvice& r) { return r.verdict == Verdict::adequate; }) != advice.rings.end())
+    return "Рекомендации нет: обмотки не влезают ни в одно достаточное кольцо.\n";
+  return "Рекомендации нет: ни одно кольцо не достаточно.\n";
 }
 
 // A small JSON writer: objects and arrays with two-space indentation.
@@ -220,6 +295,8 @@ class Json {
     out_ += value;
     first_ = false;
   }
+  // A value in an array, after item().
+  void member_value(std::string_view value) { out_ += value; }
   void number(std::string_view name, double value) { member(name, json_number(value)); }
   void integer(std::string_view name, long long value) { member(name, std::to_string(value)); }
   void boolean(std::string_view name, bool value) { member(name, value ? "true" : "false"); }
@@ -257,7 +334,31 @@ void winding_json(Json& json, const Winding& w, bool wound) {
   json.close('}');
 }
 
-void ring_json(Json& json, const RingAdvice& r, bool recommended) {
+void thermal_json(Json& json, const Options& options, const RingAdvice& r) {
+  const Thermal& t = *r.thermal;
+  json.string("material", options.material->name);
+  json.number("le_mm", t.core.le_mm);
+  json.number("ae_mm2", t.core.ae_mm2);
+  json.number("ve_cm3", t.core.ve_mm3 / 1000);
+  json.number("pv_mw_cm3", t.pv_mw_cm3);
+  json.number("core_loss_w", t.core_loss_w);
+  json.number("total_loss_w", t.total_loss_w);
+  json.number("delta_t_k", t.delta_t_k);
+  json.number("core_temp_c", t.core_temp_c);
+  if (std::isfinite(t.suggested_b_t)) {
+    json.number("suggested_b_t", t.suggested_b_t);
+    json.integer("suggested_turns", t.suggested_turns);
+  }
+  json.key("warnings");
+  json.open('[');
+  for (const std::string& warning : warning_texts(options, r)) {
+    json.item();
+    json.member_value(json_string(warning));
+  }
+  json.close(']');
+}
+
+void ring_json(Json& json, const Options& options, const RingAdvice& r, bool recommended) {
   json.item();
   json.open('{');
   json.string("name", r.ring.name);
@@ -285,6 +386,7 @@ void ring_json(Json& json, const RingAdvice& r, bool recommended) {
   json.boolean("within_ku", r.wound && r.fit.within_ku);
   json.boolean("all_placed", r.wound && r.fit.all_placed);
   json.number("copper_loss_w", r.copper_loss_w);
+  if (r.thermal) thermal_json(json, options, r);
   json.key("windings");
   json.open('[');
   for (const Winding& w : r.windings) winding_json(json, w, r.wound);
@@ -318,11 +420,51 @@ void request_json(Json& json, const ReportRequest& request) {
   json.integer("grade", o.grade);
   json.number("winding_temp_c", o.winding_temp_c);
   json.number("coat_mm", o.coat_mm);
+  json.number("ambient_c", o.ambient_c);
+  json.number("max_rise_k", o.max_rise_k);
   json.boolean("all", request.all);
   json.close('}');
+  if (o.material != nullptr)
+    json.string("material", o.material->name);
+  else
+    json.member("material", "null");
+  const std::string_view note = loss_note(request.advice.loss_estimate);
+  json.member("loss_note", note.empty() ? "null" : json_string(note));
 }
 
 }  // namespace
+
+std::string_view loss_note(LossEstimate estimate) {
+  switch (estimate) {
+    case LossEstimate::no_material:
+      return "материал не задан";
+    case LossEstimate::no_data_for_material:
+      return "нет данных о потерях для этого материала";
+    case LossEstimate::no_data_for_frequency:
+      return "нет данных для этой частоты";
+    case LossEstimate::estimated:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> warning_texts(const Options& options, const RingAdvice& ring) {
+  std::vector<std::string> texts;
+  if (!ring.thermal) return texts;
+  const Thermal& t = *ring.thermal;
+  if (t.saturation_risk)
+    texts.push_back("риск насыщения: B " + fixed_text(ring.b_actual_t, 3) + " Тл выше " +
+                    plain_text(kSaturationShare) +
+                    "·Bнас = " + fixed_text(kSaturationShare * options.material->b_sat_100c_t, 3) +
+                    " Тл (" + std::string(options.material->name) + " при 100 °C)");
+  if (t.loss_too_high)
+    texts.push_back("перегрев: потери в сердечнике " + fixed_text(t.pv_mw_cm3, 0) +
+                    " мВт/см³ выше " + plain_text(kPvWarnMwCm3) + " мВт/см³");
+  if (t.rise_too_high)
+    texts.push_back("перегрев: нагрев " + fixed_text(t.delta_t_k, 1) + " K выше допустимых " +
+                    plain_text(options.max_rise_k) + " K");
+  return texts;
+}
 
 bool listed(const RingAdvice& ring, bool all) {
   return all || ring.verdict == Verdict::adequate;
@@ -409,7 +551,7 @@ std::string advice_json(const ReportRequest& request) {
   json.open('[');
   for (std::size_t i = 0; i < advice.rings.size(); ++i)
     if (listed(advice.rings[i], request.all))
-      ring_json(json, advice.rings[i], advice.recommended == i);
+      ring_json(json, request.options, advice.rings[i], advice.recommended == i);
   json.close(']');
   json.close('}');
   return std::move(json).text();

@@ -6,7 +6,7 @@
 // the advice (smallest overall power first).
 //
 // Examples:
-//   fixed_text(0.2955, 3)       -> "0,296"
+//   fixed_text(0.29554, 3)      -> "0,296"
 //   fixed_text(-0.04, 1)        -> "0,0"     (no minus on a zero)
 //   signed_text(6.51, 1)        -> "+6,5"
 //   fixed_text(NaN, 2)          -> "—"
@@ -14,12 +14,14 @@
 //   json_number(1.0 / 3)        -> "0.3333333333333333"
 //   json_number(NaN)            -> "null"
 //   json_string("К\"1\"\n")     -> "\"К\\\"1\\\"\\n\""
-//   advice_table(worked example on the catalogue) -> the ring table, then
-//     "Рекомендуется К…" and its windings, one line each
+//   advice_table(worked example on the catalogue) -> the adequate rings, one a
+//     line, "◀ рекомендуется" beside TX 25×15×10, then "Рекомендуется TX 25×15×10:
+//     Pгаб 58,9 Вт при Pисп 53,3 Вт; …" and its four windings
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "advice/advice.h"
 
@@ -36,7 +38,18 @@ struct ReportRequest {
 bool listed(const RingAdvice& ring, bool all);
 
 std::string advice_table(const ReportRequest& request);
+// With a material, each ring also carries le, Ae, Ve, the loss density, core
+// and total loss, the rise and core temperature, a suggested B when warned,
+// and its warnings; at the top, the material and why loss was not estimated.
+
 std::string advice_json(const ReportRequest& request);
+
+// Why the core loss was not estimated; empty when it was.
+//   loss_note(LossEstimate::no_data_for_frequency) -> "нет данных для этой частоты"
+std::string_view loss_note(LossEstimate estimate);
+
+// A ring's warnings, a plain sentence each, e.g. "перегрев: нагрев 52,3 K выше допустимых 40 K".
+std::vector<std::string> warning_texts(const Options& options, const RingAdvice& ring);
 
 std::string fixed_text(double value, int decimals);
 std::string signed_text(double value, int decimals);

@@ -41,7 +41,7 @@ double skin_depth_mm(double f_khz, double temp_c) {
 
 double whole_primary_turns(double w_exact) {
   assert(w_exact > 0 && std::isfinite(w_exact));
-  return std::ceil(w_exact - kWholeTolerance);
+  return std::max(1.0, std::ceil(w_exact - kWholeTolerance));
 }
 
 double whole_secondary_turns(double w1, double u_load, double u_primary) {

@@ -10,6 +10,7 @@
 //   copper_resistivity(120)                 -> 1.7241e-8 × 1.393 Ω·m
 //   whole_primary_turns(71.0185)            -> 72   (up: never more flux than asked)
 //   whole_primary_turns(72.0000000000001)   -> 72
+//   whole_primary_turns(1e-12)              -> 1
 //   whole_secondary_turns(72, 12, 153.4)    -> 6    (5.63 to nearest)
 //   whole_secondary_turns(3, 2, 4)          -> 2    (1.5: a tie goes up)
 //   whole_secondary_turns(72, 0.5, 153.4)   -> 1    (0.23, but at least one)
@@ -37,7 +38,7 @@ double copper_resistivity(double temp_c);
 // δ in mm at f_khz > 0 and temp_c.
 double skin_depth_mm(double f_khz, double temp_c);
 
-// w_exact > 0, finite: the smallest whole number of turns not below it.
+// w_exact > 0, finite: the smallest whole number of turns not below it, at least one.
 double whole_primary_turns(double w_exact);
 
 // w1 ≥ 1, u_load ≥ 0, u_primary > 0: w1·u_load/u_primary to nearest, ties up, at least 1.

@@ -10,15 +10,7 @@ namespace advise_cli {
 namespace {
 
 using advice::parse_decimal;
-
-std::string quoted(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '\'';
-  out += text;
-  out += '\'';
-  return out;
-}
+using advice::quoted;
 
 std::string range_text(const advice::Range& range) {
   return advice::json_number(range.low) + "…" + advice::json_number(range.high);
@@ -61,6 +53,15 @@ std::string read_load(std::string_view text, CommandLine& line, int& loads) {
   return error;
 }
 
+std::string read_material(std::string_view text, advice::Options& options) {
+  options.material = advice::find_material(text);
+  if (options.material != nullptr) return {};
+  std::string names;
+  for (const advice::Material& material : advice::materials())
+    names += (names.empty() ? "" : ", ") + std::string(material.name);
+  return "--material: unknown material " + quoted(text) + " (" + names + ")";
+}
+
 std::string read_series(std::string_view text, CommandLine& line) {
   line.series = {false, false, false};
   line.series_given = true;
@@ -92,6 +93,9 @@ std::string apply_option(std::string_view name, std::string_view value, CommandL
     return read_in_range(name, value, advice::kWindingTempRange, o.winding_temp_c);
   if (name == "--coat") return read_in_range(name, value, advice::kCoatRange, o.coat_mm);
   if (name == "--series") return read_series(value, line);
+  if (name == "--material") return read_material(value, o);
+  if (name == "--ambient") return read_in_range(name, value, advice::kAmbientRange, o.ambient_c);
+  if (name == "--max-rise") return read_in_range(name, value, advice::kMaxRiseRange, o.max_rise_k);
   if (name == "--grade") {
     if (value != "1" && value != "2") return "--grade: " + quoted(value) + " is not 1 or 2";
     o.grade = value == "1" ? 1 : 2;
@@ -102,9 +106,9 @@ std::string apply_option(std::string_view name, std::string_view value, CommandL
   return {};
 }
 
-constexpr std::string_view kValueOptions[] = {"--b",      "--supply", "--freq", "--load",
-                                              "--ku",     "--grade",  "--temp", "--coat",
-                                              "--series", "--rings"};
+constexpr std::string_view kValueOptions[] = {
+    "--b",    "--supply", "--freq",  "--load",     "--ku",      "--grade",   "--temp",
+    "--coat", "--series", "--rings", "--material", "--ambient", "--max-rise"};
 
 bool takes_value(std::string_view name) {
   for (std::string_view option : kValueOptions)

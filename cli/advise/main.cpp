@@ -21,12 +21,14 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: zelovit-advise --b=T --supply=V --freq=kHz --load=V:A [--load=V:A [--load=V:A]]\n"
     "                      [--ku=K] [--grade=1|2] [--temp=C] [--coat=mm] [--series=К,R,TX]\n"
-    "                      [--rings=FILE] [--all] [--json]\n";
+    "                      [--rings=FILE] [--material=NAME [--ambient=C] [--max-rise=K]]\n"
+    "                      [--all] [--json]\n";
 constexpr std::string_view kHelp =
     "Runs the transformer calculator on every standard ring (series К, R, TX) and\n"
     "advises: the smallest adequate ring whose windings fit, whole turns, standard\n"
     "enamelled wire (strands where the skin depth asks), layers, wire length,\n"
-    "resistance and copper loss.\n"
+    "resistance and copper loss; with a ferrite named, core loss and how hot the\n"
+    "wound ring gets.\n"
     "\n"
     "  --b=T           flux density B max, tesla\n"
     "  --supply=V      DC supply voltage of the half bridge\n"
@@ -39,6 +41,10 @@ constexpr std::string_view kHelp =
     "  --series=LIST   standard series to consider, of К (or K), R, TX (all)\n"
     "  --rings=FILE    your own rings, one a line: name TAB D TAB d TAB h (mm);\n"
     "                  without --series only these are considered\n"
+    "  --material=NAME core ferrite for loss and temperature: N87, N97, N27, 3C90,\n"
+    "                  3C94, 3F3 (2000НМ, 2500НМС: no loss data)\n"
+    "  --ambient=C     air around the ring, °C (40)\n"
+    "  --max-rise=K    temperature rise allowed, K (40)\n"
     "  --all           list the rings that are too small as well\n"
     "  --json          everything as JSON instead of the table\n"
     "  --help, --version\n"

@@ -20,12 +20,13 @@ done
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
-for f in usr/bin/zelovit usr/bin/zelovit-batch \
+for f in usr/bin/zelovit usr/bin/zelovit-batch usr/bin/zelovit-advise \
          usr/share/applications/example.zelovit.Zelovit.desktop \
          usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml \
          usr/share/icons/hicolor/32x32/apps/example.zelovit.Zelovit.png \
          usr/share/icons/hicolor/scalable/apps/example.zelovit.Zelovit.svg \
          usr/share/man/man1/zelovit.1 usr/share/man/man1/zelovit-batch.1 \
+         usr/share/man/man1/zelovit-advise.1 \
          usr/share/doc/zelovit/copyright; do
   [[ -e "$root/$f" ]] || fail "missing $f"
 done
@@ -47,6 +48,8 @@ grep -q "release version=\"$version\"" "$root/usr/share/metainfo/example.zelovit
 [[ "$("$root/usr/bin/zelovit-batch" --version)" == "zelovit-batch $version" ]] || fail "--version"
 answer=$(printf '0,2\t12\t5\t24\t310\t32\t20\t9\t2\t1\t0,5\t50\n' | "$root/usr/bin/zelovit-batch" --separator=,)
 [[ "$answer" == adequate$'\t'113,1$'\t'0,35$'\t'71* ]] || fail "worked example: $answer"
+[[ "$("$root/usr/bin/zelovit-advise" --version)" == "zelovit-advise $version" ]] || fail "zelovit-advise --version"
+grep -q "@PROJECT_VERSION@" "$root/usr/share/man/man1/zelovit-advise.1" && fail "zelovit-advise.1 without its version"
 
 # The packaged window program, on a virtual screen, until its window shows.
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -1,0 +1,43 @@
+// The advice over the whole catalogue for the worked example (three
+// secondaries): what the advisor window recomputes on every keystroke, and the
+// two texts made from it. Target: the advice within 100 µs.
+#include <benchmark/benchmark.h>
+
+#include "advice/advice.h"
+#include "advice/report.h"
+
+namespace {
+
+const advice::Inputs kWorked = {0.2, 310, 50, {{{12, 2}, {5, 1}, {24, 0.5}}}};
+
+void BM_advise_catalogue(benchmark::State& state) {
+  const advice::Options options;
+  const auto rings = advice::standard_rings();
+  for (auto _ : state) benchmark::DoNotOptimize(advice::advise(kWorked, options, rings));
+  state.SetItemsProcessed(state.iterations() * rings.size());
+}
+BENCHMARK(BM_advise_catalogue)->Unit(benchmark::kMicrosecond);
+
+// The same with a material: core loss and temperature of every ring.
+void BM_advise_catalogue_n87(benchmark::State& state) {
+  advice::Options options;
+  options.material = advice::find_material("N87");
+  const auto rings = advice::standard_rings();
+  for (auto _ : state) benchmark::DoNotOptimize(advice::advise(kWorked, options, rings));
+  state.SetItemsProcessed(state.iterations() * rings.size());
+}
+BENCHMARK(BM_advise_catalogue_n87)->Unit(benchmark::kMicrosecond);
+
+// One of the two texts of the whole catalogue's advice, every ring listed.
+template <std::string (*text)(const advice::ReportRequest&)>
+void BM_text(benchmark::State& state) {
+  const advice::Options options;
+  const advice::Advice advice = advice::advise(kWorked, options, advice::standard_rings());
+  for (auto _ : state) benchmark::DoNotOptimize(text({kWorked, options, advice, true}));
+}
+BENCHMARK(BM_text<advice::advice_table>)->Name("BM_advice_table")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_text<advice::advice_json>)->Name("BM_advice_json")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,84 @@
+// zelovit-advise's inputs: the option parser and the rings file, then the
+// advice and both texts on whatever they accept. The input is the arguments,
+// one a line, then a NUL, then the rings file.
+//
+// A finding: a parse that fails without a one-line message or succeeds with
+// one; a file ring that is no proper ring; a file error that keeps rings or
+// does not name file and line; a recommendation that is not an adequate ring
+// that fits; a text that is not printable UTF-8 line by line.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "advice/advice.h"
+#include "advice/input_text.h"
+#include "advice/report.h"
+#include "cli/advise/command_line.h"
+#include "fuzz_support.h"
+
+namespace {
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty() && lines.size() < 64) {
+    const std::size_t newline = text.find('\n');
+    lines.push_back(text.substr(0, newline));
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
+  }
+  return lines;
+}
+
+void expect_printable_lines(const std::string& text, const char* what) {
+  for (std::string_view line : split_lines(text))
+    fuzz::expect(advice::printable_utf8(line), std::string(what) + " is not printable UTF-8");
+}
+
+void check_rings_file(const advice::RingsFile& file) {
+  if (file.error) {
+    fuzz::expect(file.rings.empty(), "a bad file kept rings");
+    fuzz::expect(
+        file.error->text().starts_with("own.rings:" + std::to_string(file.error->line) + ": "),
+        "a file error names no file and line");
+    return;
+  }
+  for (const advice::Ring& ring : file.rings) {
+    fuzz::expect(ring.outer_d_mm > ring.inner_d_mm && ring.inner_d_mm > 0 && ring.height_mm > 0 &&
+                     ring.outer_d_mm <= advice::kLargestRingMm &&
+                     ring.height_mm <= advice::kLargestRingMm,
+                 "a file ring that is no proper ring");
+    fuzz::expect(!ring.name.empty() && advice::printable_utf8(ring.name), "a bad ring name");
+  }
+}
+
+void check_advice(const advise_cli::CommandLine& line, const advice::Advice& advice) {
+  if (advice.recommended) {
+    const advice::RingAdvice& best = advice.rings.at(*advice.recommended);
+    fuzz::expect(best.verdict == advice::Verdict::adequate && best.fits(),
+                 "the recommendation is not an adequate ring that fits");
+  }
+  const advice::ReportRequest request{line.inputs, line.options, advice, line.all};
+  expect_printable_lines(advice::advice_table(request), "the table");
+  expect_printable_lines(advice::advice_json(request), "the JSON");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t nul = input.find('\0');
+  const std::vector<std::string_view> args = split_lines(input.substr(0, nul));
+  const advise_cli::ParsedCommandLine parsed = advise_cli::parse_command_line(args);
+  fuzz::expect(parsed.error.find('\n') == std::string::npos, "a message of more than one line");
+
+  const advice::RingsFile file = nul == std::string_view::npos
+                                     ? advice::RingsFile{}
+                                     : advice::parse_rings(input.substr(nul + 1), "own.rings");
+  check_rings_file(file);
+  if (!parsed.error.empty() || parsed.line.help || parsed.line.version) return 0;
+
+  const advise_cli::CommandLine& line = parsed.line;
+  const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, file.rings);
+  check_advice(line, advice::advise(line.inputs, line.options, rings));
+  return 0;
+}

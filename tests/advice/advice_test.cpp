@@ -1,0 +1,325 @@
+// Whole advice for one ring or the catalogue, against numbers worked out by hand.
+#include "advice/advice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using namespace advice;
+
+// The worked example: 0.2 T, 310 V, 50 kHz; 12 V 2 A, 5 V 1 A, 24 V 0.5 A.
+const Inputs kWorked = {0.2, 310, 50, {{{12, 2}, {5, 1}, {24, 0.5}}}};
+
+Ring user_ring(double outer, double inner, double height) {
+  return {"own", Series::user, outer, inner, height};
+}
+
+RingAdvice advise_one(const Inputs& inputs, const Options& options, const Ring& ring) {
+  const Advice advice = advise(inputs, options, std::vector<Ring>{ring});
+  return advice.rings.at(0);
+}
+
+std::uint64_t bits(double d) {
+  return std::bit_cast<std::uint64_t>(d);
+}
+
+TEST(Advise, WorkedExampleOnK32x20x9) {
+  const Advice advice = advise(kWorked, {}, std::vector<Ring>{user_ring(32, 20, 9)});
+  EXPECT_NEAR(advice.skin_depth_mm, 0.29554, 0.5e-5);
+  ASSERT_EQ(advice.recommended, 0u);
+  const RingAdvice& r = advice.rings[0];
+  EXPECT_EQ(r.verdict, Verdict::adequate);
+  EXPECT_EQ(bits(r.calculator.p_overall), bits(113.09733552888001));
+  EXPECT_EQ(bits(r.calculator.w_primary), bits(71.01851851851852));
+  ASSERT_TRUE(r.wound);
+  EXPECT_NEAR(r.b_actual_t, 0.2 * 71.01851851851852 / 72, 1e-15);
+
+  struct Expected {
+    int number, turns;
+    double u_actual, deviation_pct, nominal;
+    int strands;
+    double overall;
+  };
+  const Expected expected[] = {
+      {0, 72, 153.4, 0, 0.355, 1, 0.411},
+      {1, 6, 12.78333, 6.5278, 0.56, 3, 0.63},     // 6·153.4/72
+      {2, 2, 4.26111, -14.7778, 0.56, 2, 0.63},    // 2.347 turns to 2
+      {3, 11, 23.43611, -2.3495, 0.45, 1, 0.513},  // 11.26 to 11
+  };
+  ASSERT_EQ(r.windings.size(), 4u);
+  for (std::size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const Winding& w = r.windings[k];
+    EXPECT_EQ(w.number, expected[k].number);
+    EXPECT_EQ(w.turns, expected[k].turns);
+    EXPECT_NEAR(w.u_actual_v, expected[k].u_actual, 0.5e-5);
+    EXPECT_NEAR(w.deviation_pct, expected[k].deviation_pct, 0.5e-4);
+    EXPECT_EQ(w.wire.nominal_mm, expected[k].nominal);
+    EXPECT_EQ(w.wire.strands, expected[k].strands);
+    EXPECT_EQ(w.wire.overall_mm, expected[k].overall);
+    EXPECT_EQ(w.layers, 1);
+  }
+  // Copper 72·0.098980 + 18·0.246301 + 4·0.246301 + 11·0.159043 = 14.2946 mm²
+  // in a hole of 20 − 2·0.1 mm, 307.907 mm²; the hole shrinks by 2·od per layer.
+  EXPECT_NEAR(r.fit.copper_mm2, 14.2946, 0.5e-4);
+  EXPECT_NEAR(r.fit.fill_ratio, 0.046425, 0.5e-6);
+  EXPECT_NEAR(r.fit.hole_left_mm, 19.8 - 2 * (0.411 + 0.63 + 0.63 + 0.513), 1e-12);
+  EXPECT_TRUE(r.fits());
+  // Primary: turns of 30.8 + 2π·0.2055 = 32.0912 mm, 2.3106 m, 0.40247 Ω at 20 °C.
+  EXPECT_NEAR(r.windings[0].length_m, 2.31057, 0.5e-5);
+  EXPECT_NEAR(r.windings[0].resistance_ohm, 0.40247, 0.5e-5);
+  EXPECT_NEAR(r.windings[0].loss_w, 0.044923, 0.5e-6);
+  // Secondary 1 on top of the primary: 30.8 + 2π·(0.411 + 0.315) = 35.3616 mm a turn.
+  EXPECT_NEAR(r.windings[1].length_m, 0.212170, 0.5e-6);
+  EXPECT_NEAR(r.windings[1].resistance_ohm, 4.9506e-3, 0.5e-7);
+  double total = 0;
+  for (const Winding& w : r.windings) total += w.loss_w;
+  EXPECT_EQ(r.copper_loss_w, total);
+}
+
+TEST(Advise, TooSmallCoreGetsTheVerdictAndNoWindings) {
+  const RingAdvice r = advise_one(kWorked, {}, user_ring(16, 10, 4.5));
+  EXPECT_EQ(r.verdict, Verdict::too_small);
+  EXPECT_EQ(bits(r.calculator.p_overall), bits(7.068583470555001));
+  EXPECT_TRUE(std::isnan(r.calculator.w_primary));  // size_windings did not run
+  EXPECT_TRUE(r.windings.empty());
+  EXPECT_FALSE(r.fits());
+}
+
+TEST(Advise, CalculatorFaultsBecomeTheErrorBoxText) {
+  Inputs low_supply = kWorked;
+  low_supply.u_supply_v = 3;  // U1 = −0.1 V: √ of a negative primary current
+  const RingAdvice low = advise_one(low_supply, {}, user_ring(32, 20, 9));
+  EXPECT_EQ(low.verdict, Verdict::error);
+  EXPECT_EQ(low.error, "Invalid floating point operation.");
+  EXPECT_EQ(bits(low.calculator.i_primary), bits(-512.5));  // written before the fault
+  EXPECT_TRUE(std::isnan(low.calculator.d_primary));
+
+  Inputs huge = kWorked;
+  huge.f_khz = 1e306;
+  const RingAdvice over = advise_one(huge, {}, user_ring(32, 20, 9));
+  EXPECT_EQ(over.error, "Floating point overflow.");
+}
+
+TEST(Advise, UnusedSecondariesAreLeftOut) {
+  const Inputs inputs = {0.2, 310, 50, {{{12, 2}, {0, 0}, {24, 0.5}}}};
+  const RingAdvice r = advise_one(inputs, {}, user_ring(32, 20, 9));
+  ASSERT_EQ(r.windings.size(), 3u);
+  EXPECT_EQ(r.windings[1].number, 1);
+  EXPECT_EQ(r.windings[2].number, 3);
+}
+
+// D 40, d 5, h 20 at 50 kHz, one load of 12 V 2 A: the primary is 11 turns
+// (10.957) of 0.28 mm (od 0.329), the secondary 1 turn of 3 × 0.56 mm (od 0.63).
+// The primary needs a hole of 0.329·(1 + 1/sin(π/11)) = 1.4968 mm for one
+// layer; the secondary's three strands then need 0.63·(1 + 1/sin(π/3)) =
+// 1.3575 mm, so the coated hole must be 2.0155 mm: a coat of at most 1.4923 mm.
+TEST(Advise, FitOnARingWhereTheWindingsJustFitAndJustDoNot) {
+  const Inputs inputs = {0.2, 310, 50, {{{12, 2}, {0, 0}, {0, 0}}}};
+  const Ring ring = user_ring(40, 5, 20);
+  Options options;
+  options.ku = 0.7;
+  options.coat_mm = 1.49;
+  const RingAdvice fits = advise_one(inputs, options, ring);
+  ASSERT_TRUE(fits.wound);
+  EXPECT_EQ(fits.windings[0].turns, 11);
+  EXPECT_EQ(fits.windings[1].wire.strands, 3);
+  EXPECT_EQ(fits.windings[1].layers, 1);
+  EXPECT_TRUE(fits.fit.all_placed);
+  EXPECT_TRUE(fits.fits());
+
+  options.coat_mm = 1.50;
+  const RingAdvice tight = advise_one(inputs, options, ring);
+  EXPECT_EQ(tight.windings[1].layers, 2);
+  EXPECT_FALSE(tight.fit.all_placed);
+  EXPECT_TRUE(tight.fit.within_ku);
+  EXPECT_FALSE(tight.fits());
+
+  // The area check alone: 11·0.061575 + 3·0.246301 = 1.41623 mm² of copper in
+  // a hole of 4.8 mm (18.0956 mm²) fills 7.8264 %.
+  options.coat_mm = 0.1;
+  options.ku = 0.079;
+  const RingAdvice roomy = advise_one(inputs, options, ring);
+  EXPECT_NEAR(roomy.fit.fill_ratio, 0.078264, 0.5e-6);
+  EXPECT_TRUE(roomy.fits());
+  options.ku = 0.078;
+  const RingAdvice full = advise_one(inputs, options, ring);
+  EXPECT_TRUE(full.fit.all_placed);
+  EXPECT_FALSE(full.fit.within_ku);
+  EXPECT_FALSE(full.fits());
+}
+
+TEST(Advise, ListsFromTheSmallestOverallPowerUpAndRecommendsTheFirstThatFits) {
+  const Advice advice = advise(kWorked, {}, standard_rings());
+  ASSERT_EQ(advice.rings.size(), standard_rings().size());
+  for (std::size_t i = 1; i < advice.rings.size(); ++i)
+    EXPECT_LE(advice.rings[i - 1].calculator.p_overall, advice.rings[i].calculator.p_overall);
+  ASSERT_TRUE(advice.recommended.has_value());
+  const RingAdvice& best = advice.rings[*advice.recommended];
+  EXPECT_EQ(best.ring.name, "TX 25×15×10");
+  for (std::size_t i = 0; i < *advice.recommended; ++i)
+    EXPECT_FALSE(advice.rings[i].verdict == Verdict::adequate && advice.rings[i].fits());
+}
+
+TEST(Advise, FaultedRingsComeLast) {
+  // s_core of the third ring overflows: a fault for that ring only.
+  const std::vector<Ring> rings = {user_ring(32, 20, 9), user_ring(1e200, 1, 1e200),
+                                   user_ring(16, 10, 4.5)};
+  const Advice advice = advise(kWorked, {}, rings);
+  EXPECT_EQ(advice.rings[0].ring.outer_d_mm, 16);
+  EXPECT_EQ(advice.rings[1].ring.outer_d_mm, 32);
+  EXPECT_EQ(advice.rings[2].verdict, Verdict::error);
+  EXPECT_EQ(advice.rings[2].error, "Floating point overflow.");
+  EXPECT_EQ(advice.recommended, 1u);
+}
+
+// Adequate to the calculator, but with counts no one winds: the calculator's
+// numbers stay, the advice beyond them is not worked out.
+TEST(Advise, DesignsNobodyCanWindKeepTheCalculatorsNumbersOnly) {
+  struct Case {
+    const char* name;
+    Inputs inputs;
+    Ring ring;
+  };
+  const Case cases[] = {
+      {"B of 1.9e-7 T asks for 2·10^6 turns",
+       {1.9e-7, 310, 50, {{{12, 1e-4}, {}, {}}}},
+       user_ring(100, 20, 50)},
+      {"10^9 A asks for a wire of 5.9 m",
+       {0.2, 310, 50, {{{12, 1e9}, {}, {}}}},
+       user_ring(1e6, 1e5, 1e6)},
+      {"negative B and frequency", {-0.2, 310, -50, {{{12, 2}, {}, {}}}}, user_ring(32, 20, 9)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Advice advice = advise(c.inputs, {}, std::vector<Ring>{c.ring});
+    const RingAdvice& r = advice.rings[0];
+    ASSERT_EQ(r.verdict, Verdict::adequate);
+    EXPECT_GT(r.calculator.w_primary, 0);
+    EXPECT_EQ(r.windings.size(), 2u);
+    EXPECT_FALSE(r.wound);
+    EXPECT_FALSE(r.fits());
+    EXPECT_FALSE(advice.recommended.has_value());
+  }
+}
+
+// With a material: loss at the flux density of the whole turns, the rise, the
+// warnings and what the recommendation asks of the rise.
+Options with_material(const char* name) {
+  Options options;
+  options.material = find_material(name);
+  return options;
+}
+
+TEST(AdviseWithMaterial, WithoutOneNothingIsEstimated) {
+  const Advice advice = advise(kWorked, {}, std::vector<Ring>{user_ring(32, 20, 9)});
+  EXPECT_EQ(advice.loss_estimate, LossEstimate::no_material);
+  EXPECT_FALSE(advice.rings[0].thermal.has_value());
+  EXPECT_TRUE(advice.rings[0].within_rise());
+}
+
+TEST(AdviseWithMaterial, WorkedExampleAt50kHzWithN87StaysCool) {
+  const Advice advice =
+      advise(kWorked, with_material("N87"), std::vector<Ring>{user_ring(32, 20, 9)});
+  EXPECT_EQ(advice.loss_estimate, LossEstimate::estimated);
+  const RingAdvice& r = advice.rings[0];
+  ASSERT_TRUE(r.thermal.has_value());
+  const Thermal& t = *r.thermal;
+  EXPECT_NEAR(t.core.ve_mm3, 4175.07, 0.005);
+  // 30.2·(5·10⁴)^1.189·0.197274^2.626·(8/π²)^0.189 = 158.01 kW/m³, times 4.1751 cm³.
+  EXPECT_NEAR(t.pv_mw_cm3, 158.01, 0.005);
+  EXPECT_NEAR(t.core_loss_w, 0.65972, 0.5e-5);
+  EXPECT_EQ(t.total_loss_w, t.core_loss_w + r.copper_loss_w);
+  EXPECT_EQ(t.delta_t_k, temperature_rise_k(t.total_loss_w, wound_surface_cm2(32, 20, 9)));
+  EXPECT_NEAR(t.delta_t_k, 13.26, 0.01);  // 450·(0.7398/52.779)^0.826
+  EXPECT_EQ(t.core_temp_c, 40 + t.delta_t_k);
+  EXPECT_FALSE(t.warned());
+  EXPECT_TRUE(std::isnan(t.suggested_b_t));
+  EXPECT_EQ(advice.recommended, 0u);
+}
+
+TEST(AdviseWithMaterial, At100kHzTheLossDensityWarnsAndSuggestsALowerFluxDensity) {
+  Inputs inputs = kWorked;
+  inputs.f_khz = 100;
+  const Advice advice =
+      advise(inputs, with_material("N87"), std::vector<Ring>{user_ring(32, 20, 9)});
+  const Thermal& t = *advice.rings[0].thermal;
+  EXPECT_NEAR(t.pv_mw_cm3, 372.30, 0.005);  // the 100–300 kHz row at B 0.197274
+  EXPECT_NEAR(t.core_loss_w, 1.5544, 0.5e-4);
+  EXPECT_TRUE(t.loss_too_high);
+  EXPECT_FALSE(t.rise_too_high);  // 25 K: within the 40 K allowed, so still recommended
+  EXPECT_FALSE(t.saturation_risk);
+  EXPECT_NEAR(t.suggested_b_t, 0.13949, 0.5e-5);
+  EXPECT_EQ(t.suggested_turns, 51);  // 35.509·0.2/0.13949 = 50.9
+  EXPECT_EQ(advice.recommended, 0u);
+}
+
+TEST(AdviseWithMaterial, TheRecommendationStaysWithinTheAllowedRise) {
+  Inputs inputs = kWorked;
+  inputs.f_khz = 100;
+  Options options = with_material("N87");
+  options.max_rise_k = 28;
+  // К32×16×8 (171.6 W) heats by 30 K, К32×20×9 (226.2 W) by 25 K.
+  const std::vector<Ring> rings = {user_ring(32, 20, 9), user_ring(32, 16, 8)};
+  const Advice advice = advise(inputs, options, rings);
+  EXPECT_EQ(advice.rings[0].ring.inner_d_mm, 16);
+  EXPECT_TRUE(advice.rings[0].fits());
+  EXPECT_TRUE(advice.rings[0].thermal->rise_too_high);
+  EXPECT_FALSE(advice.rings[0].within_rise());
+  EXPECT_EQ(advice.recommended, 1u);
+  options.max_rise_k = 20;
+  EXPECT_FALSE(advise(inputs, options, rings).recommended.has_value());
+}
+
+TEST(AdviseWithMaterial, SaturationRiskSuggestsNoMoreThanItsLimit) {
+  // At 20 kHz, 150 mW/cm³ would take 0.29285 T, above 0.75·0.390 T.
+  const Inputs inputs = {0.35, 310, 20, {{{12, 2}, {}, {}}}};
+  const Advice advice =
+      advise(inputs, with_material("N87"), std::vector<Ring>{user_ring(45, 28, 16)});
+  const RingAdvice& r = advice.rings[0];
+  ASSERT_TRUE(r.wound);
+  EXPECT_TRUE(r.thermal->saturation_risk);
+  EXPECT_EQ(r.thermal->suggested_b_t, 0.75 * 0.390);
+}
+
+TEST(AdviseWithMaterial, WithoutLossDataOnlyTheKnownChecksRun) {
+  struct Case {
+    const char* material;
+    double f_khz, b_t;
+    LossEstimate estimate;
+    bool saturation_risk;
+    double suggested_b_t;
+  };
+  const Case cases[] = {
+      {"2000НМ", 50, 0.2, LossEstimate::no_data_for_material, false, NAN},
+      {"N87", 350, 0.2, LossEstimate::no_data_for_frequency, false, NAN},
+      {"3F3", 50, 0.3, LossEstimate::no_data_for_frequency, true, 0.75 * 0.37},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.material);
+    const Inputs inputs = {c.b_t, 310, c.f_khz, {{{12, 2}, {}, {}}}};
+    const Advice advice =
+        advise(inputs, with_material(c.material), std::vector<Ring>{user_ring(45, 28, 16)});
+    EXPECT_EQ(advice.loss_estimate, c.estimate);
+    const RingAdvice& r = advice.rings[0];
+    ASSERT_TRUE(r.thermal.has_value());
+    EXPECT_NEAR(r.thermal->core.le_mm, 110.48, 0.005);  // geometry needs no data
+    EXPECT_TRUE(std::isnan(r.thermal->pv_mw_cm3));
+    EXPECT_TRUE(std::isnan(r.thermal->delta_t_k));
+    EXPECT_EQ(r.thermal->saturation_risk, c.saturation_risk);
+    EXPECT_EQ(std::isnan(r.thermal->suggested_b_t), std::isnan(c.suggested_b_t));
+    if (!std::isnan(c.suggested_b_t)) {
+      EXPECT_EQ(r.thermal->suggested_b_t, c.suggested_b_t);
+    }
+    EXPECT_TRUE(r.within_rise());
+    EXPECT_EQ(advice.recommended, 0u);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# zelovit-advise end to end: the worked example's table, exit codes, messages,
+# the JSON, and every ring's calculator numbers against zelovit-batch --raw.
+# usage: advise_test.sh ADVISE... -- BATCH...   (each after its emulator when cross-built)
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+advise=()
+while [[ $1 != -- ]]; do advise+=("$1"); shift; done
+shift
+batch=("$@")
+failures=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+expect() {  # name, expected, actual
+  if [[ "$2" != "$3" ]]; then
+    fail "$1"
+    diff <(printf '%s\n' "$2") <(printf '%s\n' "$3")
+  fi
+}
+
+worked=(--b=0,2 --supply=310 --freq=50 --load=12:2 --load=5:1 --load=24:0,5)
+
+# The worked example: the whole table, byte for byte.
+"${advise[@]}" "${worked[@]}" >"$tmp/worked.txt"
+expect "worked example: exit status" 0 $?
+diff -u "$here/advise_worked.txt" "$tmp/worked.txt" >"$tmp/worked.diff" || { fail "worked example table"; cat "$tmp/worked.diff"; }
+
+# The same with each option spelt apart and the point as separator.
+"${advise[@]}" --b 0.2 --supply 310 --freq 50 --load 12:2 --load 5:1 --load 24:0.5 >"$tmp/apart.txt"
+cmp -s "$tmp/worked.txt" "$tmp/apart.txt" || fail "--opt value and '.' give another table"
+
+# Exit status 1: no ring is adequate (К only, a load of 5 kW), or none that is fits.
+"${advise[@]}" --b=0,2 --supply=310 --freq=50 --load=100:50 --series=К >"$tmp/none.txt"
+expect "no adequate ring: exit status" 1 $?
+grep -q "Рекомендации нет: ни одно кольцо не достаточно." "$tmp/none.txt" || fail "no adequate ring: message"
+printf 'tight\t40\t5\t20\n' >"$tmp/tight.rings"  # adequate, but the windings need a hole of 2 mm
+"${advise[@]}" --b=0,2 --supply=310 --freq=50 --load=12:2 --rings="$tmp/tight.rings" --coat=1,5 >"$tmp/nofit.txt"
+expect "nothing fits: exit status" 1 $?
+grep -q "обмотки не влезают ни в одно достаточное кольцо" "$tmp/nofit.txt" || fail "nothing fits: message"
+
+# Bad usage: exit 2 and one line on stderr naming the option or value.
+bad_usage() {  # expected message, arguments...
+  local message=$1
+  shift
+  "${advise[@]}" "$@" >"$tmp/out" 2>"$tmp/err"
+  local status=$?
+  expect "exit status for $*" 2 "$status"
+  expect "message for $*" "zelovit-advise: $message (see --help)" "$(cat "$tmp/err")"
+  [[ ! -s $tmp/out ]] || fail "output on bad usage: $*"
+}
+bad_usage "--ku: '0,9' is outside 0.05…0.7" "${worked[@]}" --ku=0,9
+bad_usage "--freq: 'fast' is not a number" --b=0,2 --supply=310 --freq fast --load=12:2
+bad_usage "unknown option '--colour'" "${worked[@]}" --colour=red
+bad_usage "--series: unknown series 'W' (К, R or TX)" "${worked[@]}" --series=К,W
+bad_usage "missing --supply=V (the supply voltage)" --b=0,2 --freq=50 --load=12:2
+bad_usage "option '--load' needs a value" --b=0,2 --supply=310 --freq=50 --load
+
+# The user's rings: read alone without --series; a bad line names file, line and field.
+printf '# drawer\nмоё\t32\t20\t9\nold\t28\t16\t9\n' >"$tmp/own.rings"
+"${advise[@]}" "${worked[@]}" --rings="$tmp/own.rings" --all --json >"$tmp/own.json"
+expect "own rings: exit status" 0 $?
+names=$(python3 -c 'import json, sys; print(" ".join(r["name"] for r in json.load(open(sys.argv[1]))["rings"]))' "$tmp/own.json")
+expect "own rings alone, smallest first" "old моё" "$names"
+printf 'моё\t32\t20\t9\nold\t28\t1б\t9\n' >"$tmp/bad.rings"
+bad_usage "$tmp/bad.rings:2: field d (inner diameter): '1б' is not a number" "${worked[@]}" --rings "$tmp/bad.rings"
+bad_usage "--rings: cannot read '$tmp/missing': No such file or directory" "${worked[@]}" --rings="$tmp/missing"
+
+# JSON: the keys, and the calculator's sixteen numbers of every ring equal to
+# zelovit-batch --raw for the same twelve inputs, bit for bit.
+check_json() {  # name, advise arguments...
+  local name=$1
+  shift
+  "${advise[@]}" "$@" --all --json >"$tmp/all.json"
+  python3 - "$tmp/all.json" "$tmp/lines.txt" <<'EOF' || fail "$name: JSON keys"
+import json, sys
+data = json.load(open(sys.argv[1]))
+top = ["inputs", "options", "skin_depth_mm", "recommended", "rings"]
+ring_keys = ["name", "series", "outer_d_mm", "inner_d_mm", "height_mm", "verdict", "p_overall_w",
+             "p_used_w", "b_actual_t", "fits", "fill_ratio", "hole_left_mm", "windings"]
+winding_keys = ["turns_exact", "turns", "u_target_v", "u_actual_v", "wire_exact_mm", "wire_mm",
+                "strands", "overall_d_mm", "layers", "length_m", "resistance_ohm", "loss_w"]
+thermal_keys = ["material", "le_mm", "ae_mm2", "ve_cm3", "pv_mw_cm3", "core_loss_w",
+                "copper_loss_w", "total_loss_w", "delta_t_k", "core_temp_c", "warnings"]
+missing = [k for k in top + ["material", "loss_note"] if k not in data]
+for ring in data["rings"]:
+    expected = ring_keys + (thermal_keys if data["material"] else [])
+    missing += [ring["name"] + ":" + k for k in expected if k not in ring]
+    if not data["material"] and "pv_mw_cm3" in ring: missing.append(ring["name"] + ": loss without a material")
+    if ring.get("warnings") and "suggested_b_t" not in ring: missing.append(ring["name"] + ":suggested_b_t")
+    if ring["verdict"] == "error" and "error" not in ring: missing.append(ring["name"] + ":error")
+    for w in ring["windings"]:
+        missing += [ring["name"] + ":" + k for k in winding_keys if k not in w]
+if missing: sys.exit("missing keys: " + ", ".join(missing))
+# One zelovit-batch line a ring: B; U1..U3; supply; D, d, h; I1..I3; F.
+inputs = data["inputs"]
+loads = inputs["loads"] + [{"voltage_v": 0, "current_a": 0}] * (3 - len(inputs["loads"]))
+with open(sys.argv[2], "w") as out:
+    for ring in data["rings"]:
+        fields = [inputs["b_max_t"]] + [l["voltage_v"] for l in loads] + [inputs["u_supply_v"],
+                  ring["outer_d_mm"], ring["inner_d_mm"], ring["height_mm"]] + \
+                 [l["current_a"] for l in loads] + [inputs["f_khz"]]
+        out.write("\t".join(repr(float(v)) for v in fields) + "\n")
+EOF
+  "${batch[@]}" --separator=. --raw "$tmp/lines.txt" >"$tmp/raw.txt"
+  python3 - "$tmp/all.json" "$tmp/raw.txt" <<'EOF' || fail "$name: calculator numbers differ from zelovit-batch --raw"
+import json, struct, sys
+data = json.load(open(sys.argv[1]))
+raw = [line.rstrip("\n").split("\t") for line in open(sys.argv[2])]
+kinds = {"adequate": "adequate", "too_small": "too_small",
+         "Invalid floating point operation.": "EInvalidOp",
+         "Floating point division by zero.": "EZeroDivide", "Floating point overflow.": "EOverflow"}
+bits = lambda v: None if v is None else struct.pack("<d", float(v))
+used = [i for i, l in enumerate(data["inputs"]["loads"])]
+bad = 0
+for ring, line in zip(data["rings"], raw, strict=True):
+    kind = kinds[ring["error"]] if ring["verdict"] == "error" else ring["verdict"]
+    ours = {"kind": kind, "p_load": ring["p_load_w"], "p_used": ring["p_used_w"],
+            "s_core": ring["s_core_cm2"], "s_window": ring["s_window_cm2"],
+            "p_overall": ring["p_overall_w"], "u_primary": ring["u_primary_v"],
+            "i_primary": ring["i_primary_a"]}
+    names = ["f_hz", "p_load", "p_used", "s_core", "s_window", "p_overall", "u_primary", "w_primary",
+             "i_primary", "d_primary", "w_secondary1", "w_secondary2", "w_secondary3",
+             "d_secondary1", "d_secondary2", "d_secondary3"]
+    theirs = {"kind": line[0]}
+    theirs.update({n: (None if v == "-" else v) for n, v in zip(names, line[1:])})
+    for k, w in enumerate(ring["windings"]):
+        n = w["name"]
+        turns, wire = ("w_primary", "d_primary") if n == "primary" else \
+                      ("w_secondary" + n[-1], "d_secondary" + n[-1])
+        ours[turns], ours[wire] = w["turns_exact"], w["wire_exact_mm"]
+    if ring["verdict"] == "adequate" and len(ring["windings"]) != 1 + len(used): bad += 1
+    for key, value in ours.items():
+        same = value == theirs[key] if key == "kind" else bits(value) == bits(theirs[key])
+        if not same:
+            print(ring["name"], key, value, "zelovit-batch:", theirs[key])
+            bad += 1
+    # An unused secondary: zero turns and wire in the calculator, no winding in the advice.
+    if ring["verdict"] == "adequate":
+        for k in range(len(used), 3):
+            if theirs["w_secondary%d" % (k + 1)] != "0": bad += 1
+print(len(raw), "rings compared")
+sys.exit(bad > 0)
+EOF
+}
+check_json "worked example" "${worked[@]}"
+check_json "one load, odd numbers" --b=0,23 --supply=297,5 --freq=33,3 --load=13,8:3,7 --temp=100
+check_json "supply below 3.2 V: every ring faults" --b=0,2 --supply=3 --freq=50 --load=12:2 --load=5:1
+check_json "own rings beside a series" "${worked[@]}" --rings="$tmp/own.rings" --series=TX
+check_json "N87 at 100 kHz" --b=0,2 --supply=310 --freq=100 --load=12:2 --load=5:1 --load=24:0,5 --material=N87
+
+# A material: the loss columns and the warnings; without loss data, a note saying so.
+"${advise[@]}" --b=0,2 --supply=310 --freq=100 --load=12:2 --load=5:1 --load=24:0,5 --material=n87 >"$tmp/n87.txt"
+grep -q "Внимание: перегрев: потери в сердечнике 382 мВт/см³ выше 200 мВт/см³." "$tmp/n87.txt" || fail "N87 at 100 kHz: warning"
+grep -q "Предлагается B 0,139 Тл" "$tmp/n87.txt" || fail "N87 at 100 kHz: suggested B"
+"${advise[@]}" "${worked[@]}" --material=3F3 >"$tmp/3f3.txt"
+grep -q "^Потери в сердечнике и нагрев не оценены: нет данных для этой частоты$" "$tmp/3f3.txt" || fail "3F3 at 50 kHz: note"
+"${advise[@]}" "${worked[@]}" --material=2000нм --json >"$tmp/nm.json"
+grep -q '"loss_note": "нет данных о потерях для этого материала"' "$tmp/nm.json" || fail "2000НМ: note"
+grep -q '"material": "2000НМ"' "$tmp/nm.json" || fail "2000НМ: material"
+bad_usage "--material: unknown material 'N88' (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" "${worked[@]}" --material=N88
+bad_usage "--max-rise: '0' is outside 1…200" "${worked[@]}" --material=N87 --max-rise=0
+
+echo "$failures failed"
+exit $((failures > 0))
