@@ -178,8 +178,8 @@ std::vector<std::string> ringLines(const RingAdvice& ring, const advice::Options
                     fixed_text(primary.turns_exact, 2) +
                     "), B = " + fixed_text(ring.b_actual_t, 3) + " Тл");
     lines.push_back("Заполнение " + fixed_text(ring.fit.fill_ratio * 100, 1) +
-                    " % при допустимых " + percentText(options.ku) + " %; отверстие " +
-                    fixed_text(ring.fit.hole_mm, 1) + " мм, остаётся " +
+                    " % при допустимых " + percentText(options.ku) + " %");
+    lines.push_back("Отверстие " + fixed_text(ring.fit.hole_mm, 1) + " мм, остаётся " +
                     fixed_text(std::max(ring.fit.hole_left_mm, 0.0), 1) + " мм");
     lines.push_back("Потери в меди " + fixed_text(ring.copper_loss_w, 3) + " Вт");
   }

@@ -26,6 +26,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,6 +73,7 @@ constexpr std::array<const char*, 3> kSeriesCaptions = {"К (отечестве�
                                                         "TX (Ferroxcube)"};
 
 constexpr const char* kTitle = "Зеловит — подбор кольца";
+const QColor kErrorColor(0xc0, 0x1c, 0x28);
 const char* const kRedFrame = "QLineEdit { border: 2px solid #c01c28; border-radius: 3px; }";
 
 QString u(const char* utf8) {
@@ -102,7 +104,9 @@ QLabel* messageLabel(const QString& objectName, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(objectName);
   label->setWordWrap(true);
-  label->setStyleSheet(QStringLiteral("color: #c01c28;"));
+  QPalette red = label->palette();
+  red.setColor(QPalette::WindowText, kErrorColor);
+  label->setPalette(red);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->hide();
   return label;
@@ -117,9 +121,31 @@ void setUpTable(QTableView* view) {
   view->setWordWrap(false);
   view->verticalHeader()->hide();
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() * 3 / 2);
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   view->horizontalHeader()->setStretchLastSection(true);
   view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+}
+
+// Each column as wide as its title or its longest text, whichever is wider.
+// Measuring only the longest text of a column keeps a keystroke cheap; Qt's
+// own fitting to contents lays out every cell.
+void fitColumns(QTableView* view) {
+  const QAbstractItemModel* model = view->model();
+  QHeaderView* header = view->horizontalHeader();
+  const QFontMetrics cells = view->fontMetrics();
+  const QFontMetrics titles = header->fontMetrics();
+  const int padding = 2 * cells.averageCharWidth() + 2 * view->frameWidth();
+  const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
+  for (int c = 0; c + 1 < model->columnCount(); ++c) {
+    QString longest;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QString text = model->index(row, c).data().toString();
+      if (text.size() > longest.size()) longest = text;
+    }
+    const int title = titles.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
+    header->resizeSection(c,
+                          std::max(cells.horizontalAdvance(longest), title + indicator) + padding);
+  }
 }
 
 // "К32×20×9.pdf" in the user's documents.
@@ -268,20 +294,17 @@ QWidget* AdvisorWindow::createInputsPanel() {
              "серии колец и свои кольца."));
   column->addWidget(optionsToggle_);
   optionsPanel_ = createOptionsPanel();
+  optionsPanel_->hide();
   optionsPanel_->setParent(panel);
   column->addWidget(optionsPanel_);
   column->addStretch(1);
 
   auto* scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("inputsScroll"));
-  scroll->setWidget(panel);
   scroll->setWidgetResizable(true);
+  scroll->setWidget(panel);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setFocusPolicy(Qt::NoFocus);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Never cut across: as wide as the panel with the options open needs.
-  scroll->setMinimumWidth(panel->minimumSizeHint().width() +
-                          scroll->verticalScrollBar()->sizeHint().width());
   return scroll;
 }
 
@@ -366,7 +389,6 @@ QWidget* AdvisorWindow::createRingsPanel() {
   auto* column = new QVBoxLayout(panel);
   recommendation_ = new QLabel(panel);
   recommendation_->setObjectName(QStringLiteral("recommendation"));
-  recommendation_->setWordWrap(true);
   recommendation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QFont bold = recommendation_->font();
   bold.setBold(true);
@@ -395,6 +417,11 @@ QWidget* AdvisorWindow::createRingsPanel() {
     order_->addItem(u(kRingColumnTitles[c]) + u(", по возрастанию"));
     order_->addItem(u(kRingColumnTitles[c]) + u(", по убыванию"));
   }
+  // As wide as its longest item, without measuring every item.
+  qsizetype longest = 0;
+  for (int i = 0; i < order_->count(); ++i) longest = std::max(longest, order_->itemText(i).size());
+  order_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  order_->setMinimumContentsLength(static_cast<int>(longest));
   describe(order_, u("Упорядочить кольца"),
            u("Порядок строк в таблице колец; то же делает щелчок по заголовку столбца."));
   auto* orderCaption = new QLabel(u("&Упорядочить:"), panel);
@@ -446,7 +473,6 @@ QWidget* AdvisorWindow::createRingPanel() {
   auto* notes = new QVBoxLayout;
   ringLines_ = new QLabel(panel);
   ringLines_->setObjectName(QStringLiteral("ringLines"));
-  ringLines_->setWordWrap(true);
   ringLines_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ringLines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   notes->addWidget(ringLines_);
@@ -546,6 +572,7 @@ void AdvisorWindow::recompute() {
 
 void AdvisorWindow::showAdvice() {
   rings_->setAdvice(&advice_, options_);
+  fitColumns(ringsView_);
   recommendation_->setText(qText(recommendationText(advice_)));
   selectRing();
 }
@@ -592,6 +619,7 @@ const advice::RingAdvice* AdvisorWindow::selectedRing() const {
 void AdvisorWindow::showSelectedRing() {
   const advice::RingAdvice* ring = selectedRing();
   windings_->setRing(ring, options_.grade);
+  fitColumns(windingsView_);
   fitWindingsHeight();
   drawing_->setDrawing(ring != nullptr ? drawingOf(*ring, options_) : Drawing{});
   ringTitle_->setText(ring != nullptr ? u("Выбранное кольцо: ") + qText(ring->ring.name)

@@ -218,7 +218,7 @@ TEST_F(WorkedExample, ReportCarriesInputsRingAndAlignedWindings) {
        {"Bмакс 0,2 Тл; Uпит 310 В; F 50 кГц; нагрузки: 12 В × 2 А, 5 В × 1 А, 24 В × 0,5 А",
         "Ku 0,3; эмаль класса 2; обмотки при 20 °C; покрытие кольца 0,1 мм; скин-слой 0,296 мм",
         "Рекомендуется TX 25×15×10", "Целые витки: w1 = 77 (расчёт 76,70), B = 0,199 Тл",
-        "Заполнение 9,0 % при допустимых 30 %; отверстие 14,8 мм, остаётся 10,4 мм"})
+        "Заполнение 9,0 % при допустимых 30 %\nОтверстие 14,8 мм, остаётся 10,4 мм\n"})
     EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
   // The table: a title line and a line per winding, the last column aligned.
   const std::size_t title = report.find("Обмотка");
