@@ -80,14 +80,6 @@ std::string powerLine(const RingAdvice& ring) {
 
 }  // namespace
 
-const std::array<const char*, kRingColumnCount> kRingColumnTitles = {
-    "Кольцо",        "Pгаб, Вт",      "Запас, %", "w1",
-    "Провод w1, мм", "Заполнение, %", "Влезают",  "Примечание"};
-
-const std::array<const char*, kWindingColumnCount> kWindingColumnTitles = {
-    "Обмотка", "Витки", "U, В",        "Откл., %", "I, А",     "Провод, мм",
-    "Эмаль",   "Слои",  "Отрезать, м", "R, Ом",    "Pмеди, Вт"};
-
 std::string plural(long long n, const char* one, const char* few, const char* many) {
   const long long tens = n % 100;
   const long long units = n % 10;
@@ -97,7 +89,7 @@ std::string plural(long long n, const char* one, const char* few, const char* ma
 }
 
 bool usable(const RingAdvice& ring) {
-  return ring.verdict == Verdict::adequate && ring.fits();
+  return ring.verdict == Verdict::adequate && ring.fits() && ring.within_rise();
 }
 
 double marginPercent(const RingAdvice& ring) {
@@ -120,6 +112,9 @@ std::string failReason(const RingAdvice& ring, const advice::Options& options) {
     return "не влезают: заполнение " + fixed_text(ring.fit.fill_ratio * 100, 1) + " % > Ku " +
            percentText(options.ku) + " %";
   if (!ring.fit.all_placed) return "не влезают: слоям не хватает места в отверстии";
+  if (!ring.within_rise())
+    return "перегрев: нагрев " + fixed_text(ring.thermal->delta_t_k, 1) + " K выше допустимых " +
+           decimalText(options.max_rise_k) + " K";
   return {};
 }
 
@@ -137,6 +132,9 @@ std::vector<Cell> ringCells(const RingAdvice& ring, const advice::Options& optio
   } else {
     cells.insert(cells.end(), 4, text("—"));
   }
+  const bool estimated = ring.thermal && std::isfinite(ring.thermal->total_loss_w);
+  cells.push_back(estimated ? number(ring.thermal->total_loss_w, 2) : text("—"));
+  cells.push_back(estimated ? number(ring.thermal->core_temp_c, 0) : text("—"));
   cells.push_back(text(recommended ? "рекомендуется" : failReason(ring, options)));
   return cells;
 }
@@ -187,6 +185,40 @@ std::vector<std::string> ringLines(const RingAdvice& ring, const advice::Options
   return lines;
 }
 
+std::vector<std::string> thermalLines(const RingAdvice& ring, const advice::Options& options,
+                                      advice::LossEstimate estimate) {
+  if (!ring.thermal) return {};
+  const advice::Thermal& t = *ring.thermal;
+  std::vector<std::string> lines = {"Сердечник " + std::string(options.material->name) + ": le " +
+                                    fixed_text(t.core.le_mm, 2) + " мм, Ae " +
+                                    fixed_text(t.core.ae_mm2, 2) + " мм², Ve " +
+                                    fixed_text(t.core.ve_mm3 / 1000, 3) + " см³"};
+  if (!std::isfinite(t.pv_mw_cm3)) {
+    if (ring.wound)
+      lines.push_back("Потери в сердечнике не оценены: " +
+                      std::string(advice::loss_note(estimate)));
+    return lines;
+  }
+  lines.push_back("Потери: сердечник " + fixed_text(t.core_loss_w, 3) + " Вт (Pv " +
+                  fixed_text(t.pv_mw_cm3, 0) + " мВт/см³), всего " + fixed_text(t.total_loss_w, 3) +
+                  " Вт");
+  lines.push_back("Нагрев " + fixed_text(t.delta_t_k, 1) + " K: сердечник " +
+                  fixed_text(t.core_temp_c, 0) + " °C при " + decimalText(options.ambient_c) +
+                  " °C вокруг");
+  return lines;
+}
+
+std::vector<std::string> warningLines(const RingAdvice& ring, const advice::Options& options) {
+  std::vector<std::string> lines;
+  for (std::string& warning : advice::warning_texts(options, ring))
+    lines.push_back("Внимание: " + std::move(warning));
+  if (ring.thermal && std::isfinite(ring.thermal->suggested_b_t))
+    lines.push_back("Лучше B " + fixed_text(ring.thermal->suggested_b_t, 3) +
+                    " Тл: первичная обмотка " +
+                    plural(ring.thermal->suggested_turns, "виток", "витка", "витков"));
+  return lines;
+}
+
 std::vector<std::string> inputLines(const advice::Inputs& inputs, const advice::Options& options,
                                     const advice::Advice& advice) {
   std::string loads;
@@ -199,7 +231,12 @@ std::vector<std::string> inputLines(const advice::Inputs& inputs, const advice::
           "Ku " + decimalText(options.ku) + "; эмаль класса " + std::to_string(options.grade) +
               "; обмотки при " + decimalText(options.winding_temp_c) + " °C; покрытие кольца " +
               decimalText(options.coat_mm) + " мм; скин-слой " +
-              fixed_text(advice.skin_depth_mm, 3) + " мм"};
+              fixed_text(advice.skin_depth_mm, 3) + " мм",
+          options.material == nullptr
+              ? "Материал не задан: потери в сердечнике и нагрев не оцениваются"
+              : "Материал " + std::string(options.material->name) + ": вокруг " +
+                    decimalText(options.ambient_c) + " °C, допустимый нагрев " +
+                    decimalText(options.max_rise_k) + " K"};
 }
 
 std::string recommendationText(const advice::Advice& advice) {
@@ -221,6 +258,9 @@ std::string reportText(const advice::Inputs& inputs, const advice::Options& opti
   for (const std::string& line : inputLines(inputs, options, advice)) out += line + '\n';
   out += recommendationText(advice) + "\n\n";
   for (const std::string& line : ringLines(ring, options)) out += line + '\n';
+  for (const std::string& line : thermalLines(ring, options, advice.loss_estimate))
+    out += line + '\n';
+  for (const std::string& line : warningLines(ring, options)) out += line + '\n';
   if (!ring.wound) return out;
   std::vector<std::vector<std::string>> rows = {
       {kWindingColumnTitles.begin(), kWindingColumnTitles.end()}};

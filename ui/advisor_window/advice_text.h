@@ -7,7 +7,8 @@
 //
 // Examples (the worked example, TX 25×15×10):
 //   ringCells(ring, options)      -> "TX 25×15×10", "58,9", "10,5", "77", "0,355",
-//                                    "9,0", "да", "рекомендуется" (when recommended)
+//                                    "9,0", "да", "—", "—", "рекомендуется" (when recommended;
+//                                    the loss and temperature with a material)
 //   windingCells(primary, 2)      -> "первичная", "77", "153,40", "0,0", "0,334",
 //                                    "0,355", "класс 2", "1", "2,47", "0,4304", "0,048"
 //   windingCells(3-strand secondary) wire "3 × 0,56", to cut "3 × 0,21"
@@ -38,12 +39,18 @@ enum class RingColumn : std::size_t {
   primaryWire,
   fill,
   fits,
+  loss,         // core and copper, with a material
+  temperature,  // of the core, with a material
   note,
 };
-inline constexpr std::size_t kRingColumnCount = 8;
-extern const std::array<const char*, kRingColumnCount> kRingColumnTitles;
+inline constexpr std::size_t kRingColumnCount = 10;
+inline constexpr std::array kRingColumnTitles = {
+    "Кольцо",        "Pгаб, Вт", "Запас, %",   "w1",    "Провод w1, мм",
+    "Заполнение, %", "Влезают",  "Потери, Вт", "T, °C", "Примечание"};
+static_assert(kRingColumnTitles.size() == kRingColumnCount);
 // One letter a column: 'l' left, 'r' right, 'c' centred.
-inline constexpr std::string_view kRingColumnAlignment = "lrrrrrcl";
+inline constexpr std::string_view kRingColumnAlignment = "lrrrrrcrrl";
+static_assert(kRingColumnAlignment.size() == kRingColumnCount);
 
 enum class WindingColumn : std::size_t {
   winding,
@@ -59,10 +66,15 @@ enum class WindingColumn : std::size_t {
   loss,
 };
 inline constexpr std::size_t kWindingColumnCount = 11;
-extern const std::array<const char*, kWindingColumnCount> kWindingColumnTitles;
+inline constexpr std::array kWindingColumnTitles = {
+    "Обмотка", "Витки", "U, В",        "Откл., %", "I, А",     "Провод, мм",
+    "Эмаль",   "Слои",  "Отрезать, м", "R, Ом",    "Pмеди, Вт"};
+static_assert(kWindingColumnTitles.size() == kWindingColumnCount);
 inline constexpr std::string_view kWindingColumnAlignment = "lrrrrrlrrrr";
+static_assert(kWindingColumnAlignment.size() == kWindingColumnCount);
 
-// Whether the ring can be wound as advised: adequate and its windings fit.
+// Whether the ring can be wound as advised: adequate, its windings fit, and
+// with a material it stays within the allowed rise.
 bool usable(const advice::RingAdvice& ring);
 
 // Why the ring cannot be used, or "" when it can.
@@ -84,7 +96,17 @@ std::vector<Cell> windingCells(const advice::Winding& winding, int grade);
 // whole turns, the fill and the hole, the copper loss; or why there are no windings.
 std::vector<std::string> ringLines(const advice::RingAdvice& ring, const advice::Options& options);
 
-// The inputs and the options as two lines.
+// With a material: the core's effective dimensions, its loss and how hot it
+// gets, or why the loss was not estimated. Nothing without a material.
+std::vector<std::string> thermalLines(const advice::RingAdvice& ring,
+                                      const advice::Options& options,
+                                      advice::LossEstimate estimate);
+
+// The ring's warnings, a sentence each, and the flux density they suggest.
+std::vector<std::string> warningLines(const advice::RingAdvice& ring,
+                                      const advice::Options& options);
+
+// The inputs and the options as lines.
 std::vector<std::string> inputLines(const advice::Inputs& inputs, const advice::Options& options,
                                     const advice::Advice& advice);
 

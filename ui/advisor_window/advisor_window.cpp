@@ -66,6 +66,11 @@ constexpr std::array<FieldText, kFieldCount> kFieldTexts = {{
      "При какой температуре обмоток считать скин-слой и сопротивление провода."},
     {"Покр&ытие кольца", "мм",
      "Толщина изоляционного покрытия кольца на каждую сторону: на столько уменьшается отверстие."},
+    {"Температура &среды", "°C",
+     "Температура воздуха вокруг кольца, например внутри корпуса: к ней прибавляется нагрев."},
+    {"&Допустимый нагрев", "K",
+     "На сколько кольцо может нагреться выше окружающей среды; кольцо, которое греется сильнее, "
+     "не рекомендуется."},
 }};
 
 constexpr std::array<const char*, 3> kSeriesNames = {"seriesK", "seriesR", "seriesTX"};
@@ -110,6 +115,13 @@ QLabel* messageLabel(const QString& objectName, QWidget* parent) {
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->hide();
   return label;
+}
+
+// About as wide as a field and its unit: the list that opens shows the whole
+// names, so they need not widen the panel.
+void fitComboToFields(QComboBox* combo) {
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  combo->setMinimumContentsLength(12);
 }
 
 void setUpTable(QTableView* view) {
@@ -185,8 +197,8 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, QWidget* parent)
   right->setChildrenCollapsible(false);
   right->addWidget(createRingsPanel());
   right->addWidget(createRingPanel());
-  right->setStretchFactor(0, 3);
-  right->setStretchFactor(1, 2);
+  right->setStretchFactor(0, 1);
+  right->setStretchFactor(1, 1);
   splitter_->addWidget(right);
   splitter_->setStretchFactor(1, 1);
   setCentralWidget(splitter_);
@@ -299,13 +311,13 @@ QWidget* AdvisorWindow::createInputsPanel() {
   column->addWidget(optionsPanel_);
   column->addStretch(1);
 
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName(QStringLiteral("inputsScroll"));
-  scroll->setWidgetResizable(true);
-  scroll->setWidget(panel);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  return scroll;
+  inputsScroll_ = new QScrollArea;
+  inputsScroll_->setObjectName(QStringLiteral("inputsScroll"));
+  inputsScroll_->setWidgetResizable(true);
+  inputsScroll_->setWidget(panel);
+  inputsScroll_->setFrameShape(QFrame::NoFrame);
+  inputsScroll_->setFocusPolicy(Qt::NoFocus);
+  return inputsScroll_;
 }
 
 QWidget* AdvisorWindow::createOptionsPanel() {
@@ -332,6 +344,7 @@ QWidget* AdvisorWindow::createOptionsPanel() {
       u("Класс толщины эмали провода: от него зависят наружный диаметр "
         "провода и то, сколько витков ляжет в слой.");
   grade_->setToolTip(gradeHint);
+  fitComboToFields(grade_);
   describe(grade_, u("Класс эмали"), gradeHint);
   auto* gradeCaption = new QLabel(u("Класс &эмали"), panel);
   gradeCaption->setBuddy(grade_);
@@ -340,6 +353,27 @@ QWidget* AdvisorWindow::createOptionsPanel() {
   ++row;
   addField(Field::windingTemp);
   addField(Field::coat);
+
+  material_ = new QComboBox(panel);
+  material_->setObjectName(QStringLiteral("material"));
+  material_->addItem(u("не задан"), QString());
+  for (const advice::Material& m : advice::materials()) {
+    const QString name = QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size()));
+    material_->addItem(m.ranges.empty() ? name + u(" (нет данных о потерях)") : name, name);
+  }
+  const QString materialHint =
+      u("Феррит кольца: по нему оцениваются потери в сердечнике и нагрев, "
+        "а без него они не считаются.");
+  material_->setToolTip(materialHint);
+  fitComboToFields(material_);
+  describe(material_, u("Материал"), materialHint);
+  auto* materialCaption = new QLabel(u("Мат&ериал"), panel);
+  materialCaption->setBuddy(material_);
+  grid->addWidget(materialCaption, row, 0);
+  grid->addWidget(material_, row, 1, 1, 2);
+  ++row;
+  addField(Field::ambient);
+  addField(Field::maxRise);
 
   grid->addWidget(new QLabel(u("Серии колец"), panel), row, 0, Qt::AlignTop);
   auto* seriesRow = new QVBoxLayout;
@@ -475,7 +509,10 @@ QWidget* AdvisorWindow::createRingPanel() {
   ringLines_->setObjectName(QStringLiteral("ringLines"));
   ringLines_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ringLines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ringLines_->setWordWrap(true);
   notes->addWidget(ringLines_);
+  ringWarnings_ = messageLabel(QStringLiteral("ringWarnings"), panel);
+  notes->addWidget(ringWarnings_);
   notes->addStretch(1);
   auto* buttons = new QHBoxLayout;
   copyButton_ = new QPushButton(actionCopyReport_->text(), panel);
@@ -496,7 +533,7 @@ QWidget* AdvisorWindow::createRingPanel() {
   drawing_ = new RingDrawing(panel);
   drawing_->setObjectName(QStringLiteral("drawing"));
   drawing_->setAccessibleName(u("Чертёж кольца"));
-  below->addWidget(drawing_, 2);
+  below->addWidget(drawing_, 1);
   column->addLayout(below, 1);
   return panel;
 }
@@ -505,11 +542,11 @@ void AdvisorWindow::connectInputs() {
   for (const NumberField& f : fields_)
     connect(f.edit, &QLineEdit::textChanged, this, &AdvisorWindow::recompute);
   connect(grade_, &QComboBox::currentIndexChanged, this, &AdvisorWindow::recompute);
+  connect(material_, &QComboBox::currentIndexChanged, this, &AdvisorWindow::recompute);
   for (QCheckBox* box : series_) connect(box, &QCheckBox::toggled, this, &AdvisorWindow::recompute);
-  connect(optionsToggle_, &QToolButton::toggled, optionsPanel_, &QWidget::setVisible);
-  connect(optionsToggle_, &QToolButton::toggled, this, [this](bool open) {
-    optionsToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-  });
+  connect(optionsToggle_, &QToolButton::toggled, this, &AdvisorWindow::showOptions);
+  connect(windingsView_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+          &AdvisorWindow::fitWindingsHeight);
   connect(showFailing_, &QCheckBox::toggled, filter_, &RingsFilter::setShowFailing);
   connect(showFailing_, &QCheckBox::toggled, this, &AdvisorWindow::selectRing);
   connect(order_, &QComboBox::activated, this, &AdvisorWindow::applyOrder);
@@ -527,6 +564,9 @@ void AdvisorWindow::setTabOrder() {
   order.push_back(grade_);
   order.push_back(fields_[index(Field::windingTemp)].edit);
   order.push_back(fields_[index(Field::coat)].edit);
+  order.push_back(material_);
+  order.push_back(fields_[index(Field::ambient)].edit);
+  order.push_back(fields_[index(Field::maxRise)].edit);
   order.insert(order.end(), series_.begin(), series_.end());
   order.insert(order.end(), {ownRingsButton_, forgetRingsButton_, showFailing_, order_, ringsView_,
                              windingsView_, copyButton_, pdfButton_});
@@ -538,6 +578,7 @@ FormTexts AdvisorWindow::formTexts() const {
   for (std::size_t i = 0; i < kFieldCount; ++i)
     form.texts[i] = fields_[i].edit->text().toStdString();
   form.grade = grade_->currentData().toInt();
+  form.material = material_->currentData().toString().toStdString();
   for (std::size_t k = 0; k < series_.size(); ++k) form.series[k] = series_[k]->isChecked();
   return form;
 }
@@ -572,6 +613,8 @@ void AdvisorWindow::recompute() {
 
 void AdvisorWindow::showAdvice() {
   rings_->setAdvice(&advice_, options_);
+  for (const RingColumn column : {RingColumn::loss, RingColumn::temperature})
+    ringsView_->setColumnHidden(static_cast<int>(column), options_.material == nullptr);
   fitColumns(ringsView_);
   recommendation_->setText(qText(recommendationText(advice_)));
   selectRing();
@@ -624,7 +667,17 @@ void AdvisorWindow::showSelectedRing() {
   drawing_->setDrawing(ring != nullptr ? drawingOf(*ring, options_) : Drawing{});
   ringTitle_->setText(ring != nullptr ? u("Выбранное кольцо: ") + qText(ring->ring.name)
                                       : u("Кольцо не выбрано"));
-  ringLines_->setText(ring != nullptr ? lines(ringLines(*ring, options_)) : QString());
+  std::vector<std::string> about;
+  std::vector<std::string> warnings;
+  if (ring != nullptr) {
+    about = ringLines(*ring, options_);
+    for (std::string& line : thermalLines(*ring, options_, advice_.loss_estimate))
+      about.push_back(std::move(line));
+    warnings = warningLines(*ring, options_);
+  }
+  ringLines_->setText(lines(about));
+  ringWarnings_->setText(lines(warnings));
+  ringWarnings_->setVisible(!warnings.empty());
   actionCopyReport_->setEnabled(ring != nullptr);
   actionSavePdf_->setEnabled(ring != nullptr);
   copyButton_->setEnabled(ring != nullptr);
@@ -639,7 +692,7 @@ void AdvisorWindow::fitWindingsHeight() {
   windingsView_->setFixedHeight(windingsView_->horizontalHeader()->sizeHint().height() +
                                 windings * rows->defaultSectionSize() +
                                 2 * windingsView_->frameWidth() +
-                                (across->isVisible() ? across->sizeHint().height() : 0));
+                                (across->maximum() > 0 ? across->sizeHint().height() : 0));
 }
 
 void AdvisorWindow::applyOrder(int item) {
@@ -658,6 +711,16 @@ void AdvisorWindow::followHeader(int section, Qt::SortOrder order) {
   if (syncingOrder_) return;
   const bool known = section >= 0 && section + 1 < static_cast<int>(kRingColumnCount);
   order_->setCurrentIndex(known ? 1 + 2 * section + (order == Qt::DescendingOrder ? 1 : 0) : 0);
+}
+
+// The options open below the inputs; the inputs widen to show them uncut,
+// measured only when they first open.
+void AdvisorWindow::showOptions(bool open) {
+  optionsToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+  optionsPanel_->setVisible(open);
+  if (open && inputsScroll_->minimumWidth() == 0)
+    inputsScroll_->setMinimumWidth(inputsScroll_->widget()->minimumSizeHint().width() +
+                                   inputsScroll_->verticalScrollBar()->sizeHint().width());
 }
 
 void AdvisorWindow::chooseRingsFile() {
@@ -745,6 +808,9 @@ bool AdvisorWindow::savePdf(const QString& path) {
   report.paragraphs << qText(recommendationText(advice_));
   report.paragraphs << u("Выбранное кольцо: ") + qText(ring->ring.name);
   for (const std::string& line : ringLines(*ring, options_)) report.paragraphs << qText(line);
+  for (const std::string& line : thermalLines(*ring, options_, advice_.loss_estimate))
+    report.paragraphs << qText(line);
+  for (const std::string& line : warningLines(*ring, options_)) report.paragraphs << qText(line);
   for (const char* title : kWindingColumnTitles) report.tableTitles << u(title);
   if (ring->wound)
     for (const advice::Winding& w : ring->windings) {
@@ -769,10 +835,11 @@ void AdvisorWindow::restore(const WindowState& state) {
   for (std::size_t i = 0; i < kFieldCount; ++i)
     fields_[i].edit->setText(qText(state.form.texts[i]));
   grade_->setCurrentIndex(std::max(grade_->findData(state.form.grade), 0));
+  material_->setCurrentIndex(
+      std::max(material_->findData(QString::fromStdString(state.form.material)), 0));
   for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(state.form.series[k]);
   optionsToggle_->setChecked(state.optionsShown);
-  optionsToggle_->setArrowType(state.optionsShown ? Qt::DownArrow : Qt::RightArrow);
-  optionsPanel_->setVisible(state.optionsShown);
+  showOptions(state.optionsShown);
   showFailing_->setChecked(state.failingShown);
   filter_->setShowFailing(state.failingShown);
   if (state.geometry.isEmpty() || !restoreGeometry(state.geometry)) {

@@ -5,9 +5,10 @@
 //
 // Object names (for tests and screen-reader scripts): the fields by their
 // form names (bMax, supply, frequency, load1Voltage … load3Current, ku,
-// windingTemp, coat), each with "<name>Message" beside it; grade, seriesK,
+// windingTemp, coat, ambient, maxRise), each with "<name>Message" beside it;
+// grade, material, seriesK,
 // seriesR, seriesTX, seriesMessage, optionsToggle, ownRings, forgetRings, ringsMessage;
-// showFailing, order, rings, recommendation; ringTitle, ringLines,
+// showFailing, order, rings, recommendation; ringTitle, ringLines, ringWarnings,
 // windings, drawing; copyReport, savePdf; the actions actionOwnRings,
 // actionSavePdf, actionCopyReport, actionQuit.
 #pragma once
@@ -28,6 +29,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QTableView;
 class QToolButton;
@@ -93,6 +95,7 @@ class AdvisorWindow : public QMainWindow {
   void userSelectedRing();
   void applyOrder(int item);
   void followHeader(int section, Qt::SortOrder order);
+  void showOptions(bool open);
   void chooseRingsFile();
   void forgetRingsFile();
   void chooseAndSavePdf();
@@ -110,10 +113,12 @@ class AdvisorWindow : public QMainWindow {
 
   std::array<NumberField, kFieldCount> fields_;
   QComboBox* grade_ = nullptr;
+  QComboBox* material_ = nullptr;
   std::array<QCheckBox*, 3> series_{};
   QLabel* seriesMessage_ = nullptr;
   QToolButton* optionsToggle_ = nullptr;
   QWidget* optionsPanel_ = nullptr;
+  QScrollArea* inputsScroll_ = nullptr;
   QPushButton* ownRingsButton_ = nullptr;
   QPushButton* forgetRingsButton_ = nullptr;
   QLabel* ringsFileLabel_ = nullptr;
@@ -129,6 +134,7 @@ class AdvisorWindow : public QMainWindow {
 
   QLabel* ringTitle_ = nullptr;
   QLabel* ringLines_ = nullptr;
+  QLabel* ringWarnings_ = nullptr;
   QTableView* windingsView_ = nullptr;
   WindingsModel* windings_ = nullptr;
   RingDrawing* drawing_ = nullptr;

@@ -90,6 +90,8 @@ FormTexts defaultForm() {
   form[Field::ku] = decimalText(defaults.ku);
   form[Field::windingTemp] = decimalText(defaults.winding_temp_c);
   form[Field::coat] = decimalText(defaults.coat_mm);
+  form[Field::ambient] = decimalText(defaults.ambient_c);
+  form[Field::maxRise] = decimalText(defaults.max_rise_k);
   form.grade = defaults.grade;
   return form;
 }
@@ -112,7 +114,10 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings) {
   readInRange(form[Field::windingTemp], advice::kWindingTempRange, o.winding_temp_c,
               m[index(Field::windingTemp)]);
   readInRange(form[Field::coat], advice::kCoatRange, o.coat_mm, m[index(Field::coat)]);
+  readInRange(form[Field::ambient], advice::kAmbientRange, o.ambient_c, m[index(Field::ambient)]);
+  readInRange(form[Field::maxRise], advice::kMaxRiseRange, o.max_rise_k, m[index(Field::maxRise)]);
   o.grade = form.grade == 1 ? 1 : 2;
+  o.material = form.material.empty() ? nullptr : advice::find_material(form.material);
   if (ownRings == 0 &&
       std::none_of(form.series.begin(), form.series.end(), [](bool b) { return b; }))
     reading.ringsMessage = "Выберите хотя бы одну серию или загрузите свои кольца";

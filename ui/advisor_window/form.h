@@ -12,6 +12,7 @@
 //                                              "«0,2x» — не число"
 //   texts[ku] = "0,9"                       -> "Допустимо от 0,05 до 0,7"
 //   texts[load3Current] = "1", load3Voltage "" -> message for load3Voltage
+//   material "N87"                          -> options.material N87; an unknown name: none
 #pragma once
 
 #include <array>
@@ -38,13 +39,16 @@ enum class Field : std::size_t {
   ku,
   windingTemp,
   coat,
+  ambient,
+  maxRise,
 };
-inline constexpr std::size_t kFieldCount = 12;
+inline constexpr std::size_t kFieldCount = 14;
 
 // Each field's name: its objectName in the window and its key in the settings.
 inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
-    "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current", "load2Voltage",
-    "load2Current", "load3Voltage", "load3Current", "ku",           "windingTemp",  "coat"};
+    "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",
+    "load2Voltage", "load2Current", "load3Voltage", "load3Current", "ku",
+    "windingTemp",  "coat",         "ambient",      "maxRise"};
 
 inline constexpr std::size_t index(Field field) {
   return static_cast<std::size_t>(field);
@@ -66,6 +70,7 @@ struct FormTexts {
   std::array<std::string, kFieldCount> texts;
   int grade = 2;                                    // enamel grade, 1 or 2
   std::array<bool, 3> series = {true, true, true};  // of kSeries
+  std::string material;                             // a name of advice::materials(); empty: none
 
   std::string& operator[](Field field) { return texts[index(field)]; }
   const std::string& operator[](Field field) const { return texts[index(field)]; }

@@ -50,6 +50,9 @@ WindowState loadState(const QString& path) {
     return state;
   for (std::size_t i = 0; i < kFieldCount; ++i)
     readText(settings, kFieldNames[i], kLongestField, state.form.texts[i]);
+  std::string material;
+  readText(settings, "material", kLongestField, material);
+  if (advice::find_material(material) != nullptr) state.form.material = material;
   const QString grade = settings.value(QStringLiteral("grade")).toString();
   if (grade == QLatin1String("1") || grade == QLatin1String("2")) state.form.grade = grade.toInt();
   for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
@@ -71,6 +74,7 @@ bool saveState(const QString& path, const WindowState& state) {
   for (std::size_t i = 0; i < kFieldCount; ++i)
     settings.setValue(QLatin1String(kFieldNames[i]), QString::fromStdString(state.form.texts[i]));
   settings.setValue(QStringLiteral("grade"), state.form.grade);
+  settings.setValue(QStringLiteral("material"), QString::fromStdString(state.form.material));
   for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
     settings.setValue(QLatin1String(kSeriesKeys[k]), state.form.series[k]);
   settings.setValue(QStringLiteral("ringsFile"), state.ringsFile);

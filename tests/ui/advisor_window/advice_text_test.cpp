@@ -152,7 +152,56 @@ TEST_F(WorkedExample, RingCellsShowTheAdvice) {
   EXPECT_EQ(cells[4].text, "0,355");
   EXPECT_EQ(cells[5].text, "9,0");
   EXPECT_EQ(cells[6].text, "да");
-  EXPECT_EQ(cells[7].text, "рекомендуется");
+  EXPECT_EQ(cells[7].text, "—");  // no material: no loss or temperature
+  EXPECT_EQ(cells[8].text, "—");
+  EXPECT_EQ(cells[9].text, "рекомендуется");
+}
+
+// At 100 kHz with N87: the loss and temperature in the table, the lines and
+// warnings below it, and a ring too hot for the allowed rise set aside.
+TEST(AdvisorText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
+  advisor::FormTexts form = advisor::defaultForm();
+  form[Field::frequency] = "100";
+  form.material = "N87";
+  const advisor::FormReading reading = advisor::readForm(form);
+  ASSERT_TRUE(reading.ok());
+  ASSERT_NE(reading.options.material, nullptr);
+  const advice::Ring k32{"К32×20×9", advice::Series::k, 32, 20, 9};
+  const advice::Advice result = advice::advise(reading.inputs, reading.options, std::span(&k32, 1));
+  const advice::RingAdvice& r = result.rings[0];
+  ASSERT_TRUE(r.thermal.has_value());
+  const std::vector<advisor::Cell> cells = advisor::ringCells(r, reading.options, true);
+  EXPECT_EQ(cells[7].key, r.thermal->total_loss_w);
+  EXPECT_EQ(cells[7].text, "1,59");  // 1.554 W in the core and 0.040 W of copper
+  EXPECT_EQ(cells[8].text, "65");
+  const std::vector<std::string> thermal =
+      advisor::thermalLines(r, reading.options, result.loss_estimate);
+  ASSERT_EQ(thermal.size(), 3u);
+  EXPECT_EQ(thermal[0], "Сердечник N87: le 78,75 мм, Ae 53,02 мм², Ve 4,175 см³");
+  EXPECT_EQ(thermal[1].rfind("Потери: сердечник 1,554 Вт (Pv 372 мВт/см³), всего ", 0), 0u)
+      << thermal[1];
+  const std::vector<std::string> warnings = advisor::warningLines(r, reading.options);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].rfind("Внимание: перегрев: потери в сердечнике 372 мВт/см³", 0), 0u)
+      << warnings[0];
+  EXPECT_EQ(warnings[1], "Лучше B 0,139 Тл: первичная обмотка 51 виток");
+  EXPECT_TRUE(advisor::usable(r));  // 25 K is within the 40 K allowed
+
+  advice::Options strict = reading.options;
+  strict.max_rise_k = 20;
+  const advice::Advice hot = advice::advise(reading.inputs, strict, std::span(&k32, 1));
+  EXPECT_FALSE(advisor::usable(hot.rings[0]));
+  EXPECT_EQ(advisor::failReason(hot.rings[0], strict).rfind("перегрев: нагрев 25,", 0), 0u)
+      << advisor::failReason(hot.rings[0], strict);
+
+  // Beyond every range of the material: why there is no estimate.
+  form[Field::frequency] = "500";
+  const advisor::FormReading far = advisor::readForm(form);
+  const advice::Advice none = advice::advise(far.inputs, far.options, std::span(&k32, 1));
+  const std::vector<std::string> lines =
+      advisor::thermalLines(none.rings[0], far.options, none.loss_estimate);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], "Потери в сердечнике не оценены: нет данных для этой частоты");
 }
 
 TEST_F(WorkedExample, WindingCellsShowWholeTurnsWireAndWireToCut) {

@@ -349,3 +349,52 @@ TEST_F(AdvisorWindowTest, AsksForSomeSeriesWhenNoneIsChosen) {
   for (const QString& name : column(rings(), kRingColumn))
     EXPECT_TRUE(name.startsWith(QStringLiteral("R "))) << name.toStdString();
 }
+
+TEST_F(AdvisorWindowTest, WithAMaterialShowsLossTemperatureAndWarnings) {
+  constexpr int kLoss = static_cast<int>(RingColumn::loss);
+  constexpr int kTemperature = static_cast<int>(RingColumn::temperature);
+  EXPECT_TRUE(rings()->isColumnHidden(kLoss));
+  EXPECT_TRUE(rings()->isColumnHidden(kTemperature));
+  find<QToolButton>("optionsToggle")->setChecked(true);
+  QComboBox* material = find<QComboBox>("material");
+  material->setCurrentIndex(material->findData(QStringLiteral("N87")));
+  typeInto(Field::frequency, QStringLiteral("100"));
+  EXPECT_FALSE(rings()->isColumnHidden(kLoss));
+  EXPECT_FALSE(rings()->isColumnHidden(kTemperature));
+  EXPECT_EQ(rings()->model()->headerData(kLoss, Qt::Horizontal).toString(), u("Потери, Вт"));
+  EXPECT_EQ(rings()->model()->headerData(kTemperature, Qt::Horizontal).toString(), u("T, °C"));
+
+  // Each row shows the advice's own loss and temperature.
+  const advice::Advice& a = window->currentAdvice();
+  ASSERT_TRUE(a.recommended.has_value());
+  const advice::RingAdvice& best = a.rings[*a.recommended];
+  EXPECT_EQ(column(rings(), kRingColumn).front(), qText(best.ring.name));
+  EXPECT_EQ(numbers(rings(), kLoss).front(), best.thermal->total_loss_w);
+  EXPECT_EQ(numbers(rings(), kTemperature).front(), best.thermal->core_temp_c);
+  // Beside the selected ring: its loss, its rise and its warnings.
+  EXPECT_TRUE(find<QLabel>("ringLines")->text().contains(u("Сердечник N87: le ")));
+  QLabel* warnings = find<QLabel>("ringWarnings");
+  EXPECT_TRUE(warnings->isVisible());
+  EXPECT_TRUE(warnings->text().startsWith(u("Внимание: перегрев: потери в сердечнике")))
+      << warnings->text().toStdString();
+  EXPECT_TRUE(warnings->text().contains(u("Лучше B ")));
+  const QString report = window->reportText();
+  EXPECT_TRUE(report.contains(u("Материал N87: вокруг 40 °C, допустимый нагрев 40 K")));
+  EXPECT_TRUE(report.contains(warnings->text())) << report.toStdString();
+
+  // A tighter allowed rise sets the hot rings aside and recommends a cooler one.
+  typeInto(Field::maxRise, QStringLiteral("20"));
+  const advice::Advice& cooler = window->currentAdvice();
+  ASSERT_TRUE(cooler.recommended.has_value());
+  EXPECT_LE(cooler.rings[*cooler.recommended].thermal->delta_t_k, 20);
+  for (int row = 0; row < rings()->model()->rowCount(); ++row) {
+    const QModelIndex note = rings()->model()->index(row, kNoteColumn);
+    if (note.data().toString().startsWith(u("перегрев"))) {
+      EXPECT_TRUE(note.data(Qt::ForegroundRole).isValid()) << row;
+    }
+  }
+
+  material->setCurrentIndex(0);
+  EXPECT_TRUE(rings()->isColumnHidden(kLoss));
+  EXPECT_FALSE(find<QLabel>("ringWarnings")->isVisible());
+}

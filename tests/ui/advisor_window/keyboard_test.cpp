@@ -43,12 +43,13 @@ void pressMnemonic(const QString& text) {
 TEST_F(AdvisorWindowTest, TabVisitsEveryControlInReadingOrder) {
   find<QToolButton>("optionsToggle")->setChecked(true);
   field(Field::bMax)->setFocus();
-  const QStringList expected = {
-      "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",
-      "load2Voltage", "load2Current", "load3Voltage", "load3Current", "optionsToggle",
-      "ku",           "grade",        "windingTemp",  "coat",         "seriesK",
-      "seriesR",      "seriesTX",     "ownRings",     "showFailing",  "order",
-      "rings",        "windings",     "copyReport",   "savePdf",      "bMax"};
+  const QStringList expected = {"bMax",         "supply",        "frequency",    "load1Voltage",
+                                "load1Current", "load2Voltage",  "load2Current", "load3Voltage",
+                                "load3Current", "optionsToggle", "ku",           "grade",
+                                "windingTemp",  "coat",          "material",     "ambient",
+                                "maxRise",      "seriesK",       "seriesR",      "seriesTX",
+                                "ownRings",     "showFailing",   "order",        "rings",
+                                "windings",     "copyReport",    "savePdf",      "bMax"};
   QStringList visited = {QApplication::focusWidget()->objectName()};
   for (int i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -130,8 +131,8 @@ TEST_F(AdvisorWindowTest, EveryControlHasANameAndADescription) {
 }
 
 TEST_F(AdvisorWindowTest, OptionsExplainThemselvesInOneSentence) {
-  for (const char* name : {"ku", "grade", "windingTemp", "coat", "seriesK", "seriesR", "seriesTX",
-                           "ownRings", "forgetRings"}) {
+  for (const char* name : {"ku", "grade", "windingTemp", "coat", "material", "ambient", "maxRise",
+                           "seriesK", "seriesR", "seriesTX", "ownRings", "forgetRings"}) {
     SCOPED_TRACE(name);
     const QString hint = find<QWidget>(name)->toolTip();
     EXPECT_TRUE(hint.endsWith(QLatin1Char('.')));

@@ -33,9 +33,12 @@ TEST_F(AdvisorWindowTest, RemembersInputsOptionsAndGeometry) {
   typeInto(Field::ku, QStringLiteral("0,35"));
   typeInto(Field::coat, QStringLiteral("0,2"));
   find<QComboBox>("grade")->setCurrentIndex(0);
+  QComboBox* material = find<QComboBox>("material");
+  material->setCurrentIndex(material->findData(QStringLiteral("3C90")));
+  typeInto(Field::ambient, QStringLiteral("55"));
   find<QCheckBox>("seriesR")->click();
   find<QCheckBox>("showFailing")->click();
-  window->resize(1010, 700);
+  window->resize(1150, 720);
   const QString recommendation = find<QLabel>("recommendation")->text();
 
   reopen();
@@ -46,12 +49,14 @@ TEST_F(AdvisorWindowTest, RemembersInputsOptionsAndGeometry) {
   EXPECT_EQ(field(Field::coat)->text(), QStringLiteral("0,2"));
   EXPECT_EQ(field(Field::supply)->text(), QStringLiteral("310"));
   EXPECT_EQ(find<QComboBox>("grade")->currentData().toInt(), 1);
+  EXPECT_EQ(find<QComboBox>("material")->currentData().toString(), QStringLiteral("3C90"));
+  EXPECT_EQ(field(Field::ambient)->text(), QStringLiteral("55"));
   EXPECT_TRUE(find<QCheckBox>("seriesK")->isChecked());
   EXPECT_FALSE(find<QCheckBox>("seriesR")->isChecked());
   EXPECT_TRUE(find<QCheckBox>("showFailing")->isChecked());
   EXPECT_TRUE(find<QToolButton>("optionsToggle")->isChecked());
   EXPECT_TRUE(field(Field::ku)->isVisible());
-  EXPECT_EQ(window->size(), QSize(1010, 700));
+  EXPECT_EQ(window->size(), QSize(1150, 720));
   EXPECT_EQ(find<QLabel>("recommendation")->text(), recommendation);
 }
 
@@ -70,7 +75,7 @@ TEST_F(AdvisorWindowTest, ADamagedSettingsFileGivesTheDefaults) {
        QByteArray("[General]\nformat=1\nbMax=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10QPoint)\n"
                   "supply=a, b, c\nfrequency=") +
            QByteArray(500, '9') +
-           QByteArray("\nku=\"\\x1b[2J\"\ngrade=7\nseriesK=maybe\noptionsShown=2\n"
+           QByteArray("\nku=\"\\x1b[2J\"\ngrade=7\nmaterial=N88\nseriesK=maybe\noptionsShown=2\n"
                       "geometry=@ByteArray(not a geometry)\nringsFile=@Rect(1 2 3 4)\n")},
   };
   const advisor::FormTexts defaults = advisor::defaultForm();
@@ -81,6 +86,7 @@ TEST_F(AdvisorWindowTest, ADamagedSettingsFileGivesTheDefaults) {
     for (std::size_t i = 0; i < advisor::kFieldCount; ++i)
       EXPECT_EQ(field(static_cast<Field>(i))->text().toStdString(), defaults.texts[i]) << i;
     EXPECT_EQ(find<QComboBox>("grade")->currentData().toInt(), 2);
+    EXPECT_EQ(find<QComboBox>("material")->currentIndex(), 0);
     EXPECT_TRUE(find<QCheckBox>("seriesK")->isChecked());
     EXPECT_FALSE(find<QToolButton>("optionsToggle")->isChecked());
     EXPECT_TRUE(find<QLabel>("recommendation")->text().startsWith(u("Рекомендуется TX 25×15×10")));
