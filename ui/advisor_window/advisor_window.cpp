@@ -138,25 +138,31 @@ void setUpTable(QTableView* view) {
   view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 }
 
-// Each column as wide as its title or its longest text, whichever is wider.
-// Measuring only the longest text of a column keeps a keystroke cheap; Qt's
-// own fitting to contents lays out every cell.
+// Each column as wide as its title or its widest text, in bold (the
+// recommended row is). Numbers are measured by their longest text only, and
+// names one by one: Qt's own fitting to contents lays out every cell, too
+// slow for a keystroke.
 void fitColumns(QTableView* view) {
   const QAbstractItemModel* model = view->model();
   QHeaderView* header = view->horizontalHeader();
-  const QFontMetrics cells = view->fontMetrics();
+  QFont bold = view->font();
+  bold.setBold(true);
+  const QFontMetrics cells(bold);
   const QFontMetrics titles = header->fontMetrics();
   const int padding = 2 * cells.averageCharWidth() + 2 * view->frameWidth();
   const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
   for (int c = 0; c + 1 < model->columnCount(); ++c) {
+    const bool names = c == 0;
     QString longest;
+    int widest = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
       const QString text = model->index(row, c).data().toString();
+      if (names) widest = std::max(widest, cells.horizontalAdvance(text));
       if (text.size() > longest.size()) longest = text;
     }
+    widest = std::max(widest, cells.horizontalAdvance(longest));
     const int title = titles.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString());
-    header->resizeSection(c,
-                          std::max(cells.horizontalAdvance(longest), title + indicator) + padding);
+    header->resizeSection(c, std::max(widest, title + indicator) + padding);
   }
 }
 
