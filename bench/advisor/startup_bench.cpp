@@ -23,42 +23,25 @@
 #include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/advisor/startup.h"
+#include "bench/startup_timing.h"
 #include "ui/advisor_window/advisor_window.h"
 
 namespace {
 
+using startup_timing::FirstExpose;
+using startup_timing::median;
+using startup_timing::runChild;
+using startup_timing::Sample;
+
 constexpr int kWidth = 1200;
 constexpr int kHeight = 760;
-
-long residentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  return -1;
-}
-
-// Prints "shown <rss kB>" and ends the process when the window is first exposed.
-class FirstExpose : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Expose) {
-      std::printf("shown %ld\n", residentKilobytes());
-      std::fflush(stdout);
-      std::_Exit(0);
-    }
-    return false;
-  }
-};
 
 void showWatched(QWidget* window, FirstExpose& watcher) {
   window->resize(kWidth, kHeight);
@@ -88,31 +71,6 @@ int child(const char* kind, char** argv) {
     showWatched(new QMainWindow, watcher);
   }
   return QApplication::exec();
-}
-
-struct Sample {
-  double milliseconds;
-  long kilobytes;
-};
-
-Sample runChild(const std::string& self, const char* kind) {
-  const std::string command = "'" + self + "' --child=" + kind;
-  const auto start = std::chrono::steady_clock::now();
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, -1};
-  char line[128] = {};
-  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
-  const auto end = std::chrono::steady_clock::now();
-  pclose(pipe);
-  long kilobytes = -1;
-  if (!got || std::sscanf(line, "shown %ld", &kilobytes) != 1) return {-1, -1};
-  return {std::chrono::duration<double, std::milli>(end - start).count(), kilobytes};
-}
-
-template <typename T>
-T median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -342,42 +342,36 @@ QWidget* AdvisorWindow::createOptionsPanel() {
   };
   addField(Field::ku);
 
-  grade_ = new QComboBox(panel);
-  grade_->setObjectName(QStringLiteral("grade"));
+  // A choice among a few, captioned and explained like the fields.
+  auto addChoice = [&](const char* name, const char* caption, const QString& hint) {
+    auto* combo = new QComboBox(panel);
+    combo->setObjectName(QLatin1String(name));
+    combo->setToolTip(hint);
+    fitComboToFields(combo);
+    describe(combo, plainCaption(caption), hint);
+    auto* label = new QLabel(u(caption), panel);
+    label->setBuddy(combo);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(combo, row, 1, 1, 2);
+    ++row;
+    return combo;
+  };
+  grade_ = addChoice("grade", "Класс &эмали",
+                     u("Класс толщины эмали провода: от него зависят наружный диаметр "
+                       "провода и то, сколько витков ляжет в слой."));
   grade_->addItem(u("1 (тонкая)"), 1);
   grade_->addItem(u("2 (толстая)"), 2);
-  const QString gradeHint =
-      u("Класс толщины эмали провода: от него зависят наружный диаметр "
-        "провода и то, сколько витков ляжет в слой.");
-  grade_->setToolTip(gradeHint);
-  fitComboToFields(grade_);
-  describe(grade_, u("Класс эмали"), gradeHint);
-  auto* gradeCaption = new QLabel(u("Класс &эмали"), panel);
-  gradeCaption->setBuddy(grade_);
-  grid->addWidget(gradeCaption, row, 0);
-  grid->addWidget(grade_, row, 1, 1, 2);
-  ++row;
   addField(Field::windingTemp);
   addField(Field::coat);
 
-  material_ = new QComboBox(panel);
-  material_->setObjectName(QStringLiteral("material"));
+  material_ = addChoice("material", "Мат&ериал",
+                        u("Феррит кольца: по нему оцениваются потери в сердечнике и нагрев, "
+                          "а без него они не считаются."));
   material_->addItem(u("не задан"), QString());
   for (const advice::Material& m : advice::materials()) {
     const QString name = QString::fromUtf8(m.name.data(), static_cast<qsizetype>(m.name.size()));
     material_->addItem(m.ranges.empty() ? name + u(" (нет данных о потерях)") : name, name);
   }
-  const QString materialHint =
-      u("Феррит кольца: по нему оцениваются потери в сердечнике и нагрев, "
-        "а без него они не считаются.");
-  material_->setToolTip(materialHint);
-  fitComboToFields(material_);
-  describe(material_, u("Материал"), materialHint);
-  auto* materialCaption = new QLabel(u("Мат&ериал"), panel);
-  materialCaption->setBuddy(material_);
-  grid->addWidget(materialCaption, row, 0);
-  grid->addWidget(material_, row, 1, 1, 2);
-  ++row;
   addField(Field::ambient);
   addField(Field::maxRise);
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QTest>
 
@@ -64,6 +65,14 @@ void AdvisorWindowTest::clickRow(QTableView* view, int row) {
   const QModelIndex index = view->model()->index(row, 0);
   view->scrollTo(index);
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+QString AdvisorWindowTest::writeFile(const QString& name, const QByteArray& bytes) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+  file.write(bytes);
+  return path;
 }
 
 void AdvisorWindowTest::triggerAction(const char* name) {

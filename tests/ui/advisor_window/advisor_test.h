@@ -43,6 +43,8 @@ class AdvisorWindowTest : public ::testing::Test {
   // Clicks the header of a column of the rings table.
   void clickHeader(int column);
   void clickRow(QTableView* view, int row);
+  // Writes `bytes` to a file of that name in the test's folder; returns its path.
+  QString writeFile(const QString& name, const QByteArray& bytes);
   // Triggers the window's action of that name, which must exist and be enabled.
   void triggerAction(const char* name);
 

@@ -296,12 +296,8 @@ TEST_F(AdvisorWindowTest, SavesAnA4PdfWithTheRingItsWindingsAndDrawing) {
 }
 
 TEST_F(AdvisorWindowTest, ReadsTheUsersRingsAndSaysWhatIsWrongWithABadFile) {
-  const QString good = folder.filePath(QStringLiteral("мои.txt"));
-  QFile out(good);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write("# from the drawer\nмоё большое\t26\t15,5\t11\nмоё малое\t12\t7\t4\n");
-  out.close();
-  nextFileAnswer = good;
+  nextFileAnswer = writeFile(QStringLiteral("мои.txt"),
+                             "# from the drawer\nмоё большое\t26\t15,5\t11\nмоё малое\t12\t7\t4\n");
   find<QPushButton>("ownRings")->click();
   EXPECT_EQ(find<QLabel>("ringsFile")->text(), u("мои.txt: 2 кольца"));
   EXPECT_FALSE(find<QLabel>("ringsMessage")->isVisible());
@@ -311,12 +307,7 @@ TEST_F(AdvisorWindowTest, ReadsTheUsersRingsAndSaysWhatIsWrongWithABadFile) {
   EXPECT_TRUE(names.contains(u("моё малое")));
   EXPECT_EQ(names.size(), 48 + 2);
 
-  const QString bad = folder.filePath(QStringLiteral("плохой.txt"));
-  QFile badOut(bad);
-  ASSERT_TRUE(badOut.open(QIODevice::WriteOnly));
-  badOut.write("a\t32\t20\t9\nb\t32\t2O\t9\n");
-  badOut.close();
-  nextFileAnswer = bad;
+  nextFileAnswer = writeFile(QStringLiteral("плохой.txt"), "a\t32\t20\t9\nb\t32\t2O\t9\n");
   triggerAction("actionOwnRings");
   QLabel* problem = find<QLabel>("ringsMessage");
   EXPECT_TRUE(problem->isVisible());

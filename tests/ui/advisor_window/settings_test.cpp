@@ -17,12 +17,6 @@ namespace {
 
 using advisor::Field;
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
-
 }  // namespace
 
 TEST_F(AdvisorWindowTest, RemembersInputsOptionsAndGeometry) {
@@ -81,7 +75,7 @@ TEST_F(AdvisorWindowTest, ADamagedSettingsFileGivesTheDefaults) {
   const advisor::FormTexts defaults = advisor::defaultForm();
   for (const auto& file : files) {
     SCOPED_TRACE(file.what);
-    writeFile(settingsPath, file.content);
+    writeFile(QStringLiteral("advisor.conf"), file.content);
     reopen();
     for (std::size_t i = 0; i < advisor::kFieldCount; ++i)
       EXPECT_EQ(field(static_cast<Field>(i))->text().toStdString(), defaults.texts[i]) << i;
@@ -99,7 +93,7 @@ TEST_F(AdvisorWindowTest, ADamagedSettingsFileGivesTheDefaults) {
 
 TEST_F(AdvisorWindowTest, AnUnwritableSettingsPlaceIsNoCrash) {
   settingsPath = folder.filePath(QStringLiteral("no/such/folder/\x01/advisor.conf"));
-  writeFile(folder.filePath(QStringLiteral("no")), "a file where a folder should be");
+  writeFile(QStringLiteral("no"), "a file where a folder should be");
   reopen();
   typeInto(Field::bMax, QStringLiteral("0,1"));
   window->close();
