@@ -389,3 +389,13 @@ TEST_F(AdvisorWindowTest, WithAMaterialShowsLossTemperatureAndWarnings) {
   EXPECT_TRUE(rings()->isColumnHidden(kLoss));
   EXPECT_FALSE(find<QLabel>("ringWarnings")->isVisible());
 }
+
+// Start-up as the test's main ran it: the program's names and Qt's own texts in Russian.
+TEST(AdvisorStartUp, NamesTheProgramAndSpeaksRussianInQtsOwnDialogs) {
+  EXPECT_EQ(QCoreApplication::applicationName(), u("Зеловит — подбор кольца"));
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), u("Зеловит — подбор кольца"));
+  EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(ZELOVIT_VERSION));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("example.zelovit.Advisor"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u("Отмена"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), u("&Имя файла:"));
+}
