@@ -11,41 +11,23 @@
 #include <QMainWindow>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
+#include "bench/startup_timing.h"
 #include "ui/about_window/about_window.h"
 #include "ui/main_window/main_window.h"
 
 namespace {
 
-long residentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  }
-  return -1;
-}
-
-// Prints "shown <rss kB>" and quits when `window` is first exposed.
-class FirstExpose : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Expose) {
-      std::printf("shown %ld\n", residentKilobytes());
-      std::fflush(stdout);
-      std::_Exit(0);
-    }
-    return false;
-  }
-};
+using startup_timing::FirstExpose;
+using startup_timing::median;
+using startup_timing::runChild;
+using startup_timing::Sample;
 
 int child(const char* kind, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -73,31 +55,6 @@ int child(const char* kind, char** argv) {
   }
   (void)shown;
   return QApplication::exec();
-}
-
-struct Sample {
-  double milliseconds;
-  long kilobytes;
-};
-
-Sample runChild(const std::string& self, const char* kind) {
-  const std::string command = "'" + self + "' --child=" + kind;
-  const auto start = std::chrono::steady_clock::now();
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, -1};
-  char line[128] = {};
-  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
-  const auto end = std::chrono::steady_clock::now();
-  pclose(pipe);
-  long kilobytes = -1;
-  if (!got || std::sscanf(line, "shown %ld", &kilobytes) != 1) return {-1, -1};
-  return {std::chrono::duration<double, std::milli>(end - start).count(), kilobytes};
-}
-
-template <typename T>
-T median(std::vector<T> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ metainfo_licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p'
   || fail "licence: copyright says '$licence', metainfo '$metainfo_licence', expected Zlib"
 
 desktop-file-validate "$root/usr/share/applications/example.zelovit.Zelovit.desktop"
+# The advisor window: program, desktop entry (valid, starting it), manual page, description.
+for f in usr/bin/zelovit-advisor usr/share/applications/example.zelovit.Advisor.desktop \
+         usr/share/man/man1/zelovit-advisor.1; do
+  [[ -e "$root/$f" ]] || fail "missing $f"
+done
+desktop-file-validate "$root/usr/share/applications/example.zelovit.Advisor.desktop"
+grep -qx 'Exec=zelovit-advisor' "$root/usr/share/applications/example.zelovit.Advisor.desktop" || fail "advisor Exec"
+man --warnings -l "$root/usr/share/man/man1/zelovit-advisor.1" 2>&1 >/dev/null | grep . && fail "advisor man page warnings"
+dpkg-deb -f "$deb" Description | grep -q zelovit-advisor || fail "the description does not mention zelovit-advisor"
 appstreamcli validate --no-net "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml"
 grep -q "release version=\"$version\"" "$root/usr/share/metainfo/example.zelovit.Zelovit.metainfo.xml" \
   || fail "metainfo does not carry version $version"
@@ -71,4 +80,10 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   if timeout 20 xdotool search --sync --onlyvisible --name "^Зеловит$" >/dev/null; then status=0; else status=1; fi
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
   exit $status' _ "$root/usr/bin/zelovit" || fail "the packaged window did not show"
+# The packaged advisor, with its own settings folder, until its window shows.
+XDG_CONFIG_HOME="$work/config" xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+  "$1" & pid=$!
+  if timeout 20 xdotool search --sync --onlyvisible --name "^Зеловит — подбор кольца$" >/dev/null; then status=0; else status=1; fi
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  exit $status' _ "$root/usr/bin/zelovit-advisor" || fail "the packaged advisor window did not show"
 echo "1 passed, 0 failed"

@@ -1,0 +1,51 @@
+#include "app/advisor/startup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "ui/advisor_window/advisor_window.h"
+#include "ui/advisor_window/ring_drawing.h"
+#include "zelovit/version.h"
+
+namespace advisor_app {
+
+namespace {
+
+// Qt's translations of its own texts, for the user's language when Qt has
+// them, else Russian like the rest of the window.
+void installQtTranslations() {
+  auto* translator = new QTranslator(qApp);
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
+      translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       folder))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
+}  // namespace
+
+void setUpApplication() {
+  const QString title = QString::fromUtf8(kTitle);
+  QCoreApplication::setApplicationName(title);
+  QGuiApplication::setApplicationDisplayName(title);
+  QCoreApplication::setApplicationVersion(
+      QString::fromUtf8(zelovit::kVersion.data(), static_cast<qsizetype>(zelovit::kVersion.size())));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.zelovit.Zelovit")));
+  installQtTranslations();
+  advisor::RingDrawing::installAccessibility();
+}
+
+int run() {
+  setUpApplication();
+  advisor::AdvisorWindow window;
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace advisor_app

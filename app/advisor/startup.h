@@ -1,0 +1,20 @@
+// Start-up of zelovit-advisor, apart from main() so that the benchmark and the
+// tests start the program the same way.
+//
+// setUpApplication(): the application and display name "Зеловит — подбор
+// кольца" (window titles, the accessibility tree), the version from the build,
+// the desktop entry's name, and Qt's own translations for the user's language
+// (Russian where there are none for it), so that Qt's dialogs and context
+// menus speak the window's language.
+// run(): the window, shown, and the event loop; returns its exit code.
+#pragma once
+
+namespace advisor_app {
+
+inline constexpr const char* kTitle = "Зеловит — подбор кольца";
+inline constexpr const char* kDesktopFileName = "example.zelovit.Advisor";
+
+void setUpApplication();
+int run();
+
+}  // namespace advisor_app

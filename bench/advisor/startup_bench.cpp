@@ -1,0 +1,111 @@
+// Start-up cost of zelovit-advisor beside bare Qt main windows of the same
+// size, in one run.
+//
+// Three kinds of window: "empty", a QMainWindow with nothing in it (no text,
+// so Qt never loads a font); "bare", a main window of the same kind as the
+// advisor's with nothing of ours: its title, a menu bar with its two menus, a
+// label and a status bar; and "advisor", the program's start-up and window,
+// its answer to the worked example computed and in place.
+//
+// The harness starts itself as a child process, once per run and kind, the
+// kinds taking turns; the child prints the moment its window is first exposed
+// and its resident memory then, and exits. Reported: the median over the runs
+// of the time from spawning the child to that line, the median resident set
+// size, and the advisor's time over the other two. Each advisor child starts
+// as on a first run, with an empty configuration folder.
+//
+// usage: advisor_startup_bench [RUNS]   (default 15; offscreen unless QT_QPA_PLATFORM is set)
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/advisor/startup.h"
+#include "bench/startup_timing.h"
+#include "ui/advisor_window/advisor_window.h"
+
+namespace {
+
+using startup_timing::FirstExpose;
+using startup_timing::median;
+using startup_timing::runChild;
+using startup_timing::Sample;
+
+constexpr int kWidth = 1200;
+constexpr int kHeight = 760;
+
+void showWatched(QWidget* window, FirstExpose& watcher) {
+  window->resize(kWidth, kHeight);
+  window->winId();
+  window->windowHandle()->installEventFilter(&watcher);
+  window->show();
+}
+
+int child(const char* kind, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
+  FirstExpose watcher;
+  if (std::strcmp(kind, "advisor") == 0) {
+    // Start-up as the program does it, up to the window's first showing.
+    advisor_app::setUpApplication();
+    showWatched(new advisor::AdvisorWindow, watcher);
+  } else if (std::strcmp(kind, "bare") == 0) {
+    auto* bare = new QMainWindow;
+    bare->setWindowTitle(QString::fromUtf8(advisor_app::kTitle));
+    bare->menuBar()->addMenu(QString::fromUtf8("&Файл"));
+    bare->menuBar()->addMenu(QString::fromUtf8("&Отчёт"));
+    bare->setCentralWidget(new QLabel(QString::fromUtf8("Зеловит — подбор кольца")));
+    bare->statusBar();
+    showWatched(bare, watcher);
+  } else {
+    showWatched(new QMainWindow, watcher);
+  }
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strncmp(argv[1], "--child=", 8) == 0) return child(argv[1] + 8, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const std::string self = argv[0];
+  // An empty configuration folder: every advisor child starts as on a first run.
+  char folder[] = "/tmp/advisor-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) return 1;
+  setenv("XDG_CONFIG_HOME", folder, 1);
+
+  constexpr int kKinds = 3;
+  const char* const kinds[kKinds] = {"empty", "bare", "advisor"};
+  std::vector<double> times[kKinds];
+  std::vector<long> memory[kKinds];
+  for (int i = 0; i < runs; ++i) {
+    for (int k = 0; k < kKinds; ++k) {
+      const Sample sample = runChild(self, kinds[k]);
+      if (sample.milliseconds < 0) {
+        std::fprintf(stderr, "advisor_startup_bench: the %s child failed\n", kinds[k]);
+        return 1;
+      }
+      times[k].push_back(sample.milliseconds);
+      memory[k].push_back(sample.kilobytes);
+    }
+  }
+  rmdir(folder);
+  std::printf("%-10s %8s %8s %10s  (median of %d runs, %s)\n", "window", "ms", "min ms", "RSS kB",
+              runs, std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen");
+  for (int k = 0; k < kKinds; ++k)
+    std::printf("%-10s %8.1f %8.1f %10ld\n", kinds[k], median(times[k]),
+                *std::min_element(times[k].begin(), times[k].end()), median(memory[k]));
+  std::printf("advisor / bare: %.2f   advisor / empty: %.2f\n", median(times[2]) / median(times[1]),
+              median(times[2]) / median(times[0]));
+  return 0;
+}

@@ -1,0 +1,90 @@
+#include "tests/ui/advisor_window/advisor_test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QTest>
+
+#include "app/advisor/startup.h"
+
+void AdvisorWindowTest::SetUp() {
+  ASSERT_TRUE(folder.isValid());
+  settingsPath = folder.filePath(QStringLiteral("advisor.conf"));
+  reopen();
+}
+
+void AdvisorWindowTest::TearDown() {
+  window.reset();
+}
+
+void AdvisorWindowTest::reopen() {
+  if (window) window->close();
+  window = std::make_unique<advisor::AdvisorWindow>(settingsPath);
+  const auto answer = [this](QWidget*, const QString&) { return nextFileAnswer; };
+  window->setOpenQuestion(answer);
+  window->setSaveQuestion(answer);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+QLineEdit* AdvisorWindowTest::field(advisor::Field f) const {
+  return find<QLineEdit>(advisor::kFieldNames[advisor::index(f)]);
+}
+
+QLabel* AdvisorWindowTest::message(advisor::Field f) const {
+  return window->findChild<QLabel*>(field(f)->objectName() + QStringLiteral("Message"));
+}
+
+void AdvisorWindowTest::typeInto(advisor::Field f, const QString& text) {
+  QLineEdit* edit = field(f);
+  edit->setFocus();
+  edit->selectAll();
+  if (text.isEmpty())
+    QTest::keyClick(edit, Qt::Key_Delete);
+  else
+    QTest::keyClicks(edit, text);
+}
+
+QStringList AdvisorWindowTest::column(const QTableView* view, int column) {
+  QStringList texts;
+  const QAbstractItemModel* model = view->model();
+  for (int row = 0; row < model->rowCount(); ++row)
+    texts << model->index(row, column).data().toString();
+  return texts;
+}
+
+void AdvisorWindowTest::clickHeader(int column) {
+  QHeaderView* header = rings()->horizontalHeader();
+  const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                  header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+void AdvisorWindowTest::clickRow(QTableView* view, int row) {
+  const QModelIndex index = view->model()->index(row, 0);
+  view->scrollTo(index);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+QString AdvisorWindowTest::writeFile(const QString& name, const QByteArray& bytes) {
+  const QString path = folder.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+  file.write(bytes);
+  return path;
+}
+
+void AdvisorWindowTest::triggerAction(const char* name) {
+  QAction* action = window->findChild<QAction*>(QLatin1String(name));
+  ASSERT_NE(action, nullptr) << name;
+  ASSERT_TRUE(action->isEnabled()) << name;
+  action->trigger();
+}
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  advisor_app::setUpApplication();
+  return RUN_ALL_TESTS();
+}

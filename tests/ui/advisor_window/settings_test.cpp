@@ -1,0 +1,102 @@
+// What the advisor window remembers: the inputs, the options and the window's
+// geometry come back in the next window; a damaged settings file gives the
+// defaults and a working window.
+
+#include "ui/advisor_window/settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QToolButton>
+
+#include "tests/ui/advisor_window/advisor_test.h"
+
+namespace {
+
+using advisor::Field;
+
+}  // namespace
+
+TEST_F(AdvisorWindowTest, RemembersInputsOptionsAndGeometry) {
+  find<QToolButton>("optionsToggle")->click();
+  typeInto(Field::bMax, QStringLiteral("0.15"));
+  typeInto(Field::load3Voltage, QString());
+  typeInto(Field::load3Current, QString());
+  typeInto(Field::ku, QStringLiteral("0,35"));
+  typeInto(Field::coat, QStringLiteral("0,2"));
+  find<QComboBox>("grade")->setCurrentIndex(0);
+  QComboBox* material = find<QComboBox>("material");
+  material->setCurrentIndex(material->findData(QStringLiteral("3C90")));
+  typeInto(Field::ambient, QStringLiteral("55"));
+  find<QCheckBox>("seriesR")->click();
+  find<QCheckBox>("showFailing")->click();
+  window->resize(1150, 720);
+  const QString recommendation = find<QLabel>("recommendation")->text();
+
+  reopen();
+  EXPECT_EQ(field(Field::bMax)->text(), QStringLiteral("0.15"));
+  EXPECT_EQ(field(Field::load3Voltage)->text(), QString());
+  EXPECT_EQ(field(Field::load3Current)->text(), QString());
+  EXPECT_EQ(field(Field::ku)->text(), QStringLiteral("0,35"));
+  EXPECT_EQ(field(Field::coat)->text(), QStringLiteral("0,2"));
+  EXPECT_EQ(field(Field::supply)->text(), QStringLiteral("310"));
+  EXPECT_EQ(find<QComboBox>("grade")->currentData().toInt(), 1);
+  EXPECT_EQ(find<QComboBox>("material")->currentData().toString(), QStringLiteral("3C90"));
+  EXPECT_EQ(field(Field::ambient)->text(), QStringLiteral("55"));
+  EXPECT_TRUE(find<QCheckBox>("seriesK")->isChecked());
+  EXPECT_FALSE(find<QCheckBox>("seriesR")->isChecked());
+  EXPECT_TRUE(find<QCheckBox>("showFailing")->isChecked());
+  EXPECT_TRUE(find<QToolButton>("optionsToggle")->isChecked());
+  EXPECT_TRUE(field(Field::ku)->isVisible());
+  EXPECT_EQ(window->size(), QSize(1150, 720));
+  EXPECT_EQ(find<QLabel>("recommendation")->text(), recommendation);
+}
+
+TEST_F(AdvisorWindowTest, ADamagedSettingsFileGivesTheDefaults) {
+  QByteArray noise(4096, '\0');
+  QRandomGenerator random(20240614);
+  for (char& byte : noise) byte = static_cast<char>(random.bounded(256));
+  const struct {
+    const char* what;
+    QByteArray content;
+  } files[] = {
+      {"random bytes", noise},
+      {"half a file", QByteArray("[General]\nformat=1\nbMax=\"0,")},
+      {"another format", QByteArray("[General]\nformat=7\nbMax=0.5\n")},
+      {"values of the wrong kind",
+       QByteArray("[General]\nformat=1\nbMax=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10QPoint)\n"
+                  "supply=a, b, c\nfrequency=") +
+           QByteArray(500, '9') +
+           QByteArray("\nku=\"\\x1b[2J\"\ngrade=7\nmaterial=N88\nseriesK=maybe\noptionsShown=2\n"
+                      "geometry=@ByteArray(not a geometry)\nringsFile=@Rect(1 2 3 4)\n")},
+  };
+  const advisor::FormTexts defaults = advisor::defaultForm();
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.what);
+    writeFile(QStringLiteral("advisor.conf"), file.content);
+    reopen();
+    for (std::size_t i = 0; i < advisor::kFieldCount; ++i)
+      EXPECT_EQ(field(static_cast<Field>(i))->text().toStdString(), defaults.texts[i]) << i;
+    EXPECT_EQ(find<QComboBox>("grade")->currentData().toInt(), 2);
+    EXPECT_EQ(find<QComboBox>("material")->currentIndex(), 0);
+    EXPECT_TRUE(find<QCheckBox>("seriesK")->isChecked());
+    EXPECT_FALSE(find<QToolButton>("optionsToggle")->isChecked());
+    EXPECT_TRUE(find<QLabel>("recommendation")->text().startsWith(u("Рекомендуется TX 25×15×10")));
+    EXPECT_GT(window->width(), 600);
+  }
+  // And the window writes a good file over the damaged one.
+  window->close();
+  EXPECT_EQ(advisor::loadState(settingsPath).form.texts, defaults.texts);
+}
+
+TEST_F(AdvisorWindowTest, AnUnwritableSettingsPlaceIsNoCrash) {
+  settingsPath = folder.filePath(QStringLiteral("no/such/folder/\x01/advisor.conf"));
+  writeFile(QStringLiteral("no"), "a file where a folder should be");
+  reopen();
+  typeInto(Field::bMax, QStringLiteral("0,1"));
+  window->close();
+  reopen();
+  EXPECT_EQ(field(Field::bMax)->text(), QStringLiteral("0,2"));
+}

@@ -1,0 +1,137 @@
+#include "ui/advisor_window/form.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "advice/input_text.h"
+#include "advice/report.h"
+
+namespace advisor {
+
+namespace {
+
+// The worked example, the texts a user would type for it.
+constexpr std::array<const char*, 9> kWorkedExample = {"0,2", "310", "50", "12", "2",
+                                                       "5",   "1",   "24", "0,5"};
+
+bool blank(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
+
+std::string rangeMessage(const advice::Range& range) {
+  return "Допустимо от " + decimalText(range.low) + " до " + decimalText(range.high);
+}
+
+// A number, or the message saying why the text is not one.
+std::optional<double> number(const std::string& text, std::string& message) {
+  if (blank(text)) {
+    message = "Введите число";
+    return std::nullopt;
+  }
+  const std::optional<double> value = advice::parse_decimal(text);
+  if (!value) message = "«" + text + "» — не число";
+  return value;
+}
+
+void readPositive(const std::string& text, double& value, std::string& message) {
+  if (const std::optional<double> parsed = number(text, message)) {
+    value = *parsed;
+    if (!(value > 0)) message = "Должно быть больше нуля";
+  }
+}
+
+void readInRange(const std::string& text, const advice::Range& range, double& value,
+                 std::string& message) {
+  if (const std::optional<double> parsed = number(text, message)) {
+    value = *parsed;
+    if (!range.holds(value)) message = rangeMessage(range);
+  }
+}
+
+// Load k: both fields empty means unused; a used load needs a voltage above 0
+// and a current not below 0.
+void readLoad(const FormTexts& form, std::size_t k, FormReading& reading) {
+  const std::string& voltage = form[loadVoltage(k)];
+  const std::string& current = form[loadCurrent(k)];
+  std::string& voltageMessage = reading.messages[index(loadVoltage(k))];
+  std::string& currentMessage = reading.messages[index(loadCurrent(k))];
+  advice::Load& load = reading.inputs.loads[k];
+  if (k > 0 && blank(voltage) && blank(current)) return;
+  if (k > 0 && blank(voltage)) {
+    voltageMessage = "Введите напряжение этой нагрузки";
+  } else if (const std::optional<double> u = number(voltage, voltageMessage)) {
+    load.voltage_v = *u;
+    if (!(*u >= 0)) voltageMessage = "Не может быть меньше нуля";
+  }
+  if (blank(current) && k > 0) {
+    currentMessage = "Введите ток этой нагрузки";
+  } else if (const std::optional<double> i = number(current, currentMessage)) {
+    load.current_a = *i;
+    if (!(*i >= 0)) currentMessage = "Не может быть меньше нуля";
+  }
+  if (voltageMessage.empty() && currentMessage.empty() && load.used() && load.voltage_v == 0)
+    voltageMessage = "Нагрузке с током нужно напряжение больше нуля";
+  if (k == 0 && voltageMessage.empty() && currentMessage.empty() && !load.used())
+    voltageMessage = "Нужна хотя бы одна нагрузка";
+}
+
+}  // namespace
+
+std::string decimalText(double value) {
+  std::string text = advice::json_number(value);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+FormTexts defaultForm() {
+  FormTexts form;
+  for (std::size_t i = 0; i < kWorkedExample.size(); ++i) form.texts[i] = kWorkedExample[i];
+  const advice::Options defaults;
+  form[Field::ku] = decimalText(defaults.ku);
+  form[Field::windingTemp] = decimalText(defaults.winding_temp_c);
+  form[Field::coat] = decimalText(defaults.coat_mm);
+  form[Field::ambient] = decimalText(defaults.ambient_c);
+  form[Field::maxRise] = decimalText(defaults.max_rise_k);
+  form.grade = defaults.grade;
+  return form;
+}
+
+bool FormReading::ok() const {
+  return ringsMessage.empty() &&
+         std::all_of(messages.begin(), messages.end(),
+                     [](const std::string& message) { return message.empty(); });
+}
+
+FormReading readForm(const FormTexts& form, std::size_t ownRings) {
+  FormReading reading;
+  auto& m = reading.messages;
+  readPositive(form[Field::bMax], reading.inputs.b_max_t, m[index(Field::bMax)]);
+  readPositive(form[Field::supply], reading.inputs.u_supply_v, m[index(Field::supply)]);
+  readPositive(form[Field::frequency], reading.inputs.f_khz, m[index(Field::frequency)]);
+  for (std::size_t k = 0; k < 3; ++k) readLoad(form, k, reading);
+  advice::Options& o = reading.options;
+  readInRange(form[Field::ku], advice::kKuRange, o.ku, m[index(Field::ku)]);
+  readInRange(form[Field::windingTemp], advice::kWindingTempRange, o.winding_temp_c,
+              m[index(Field::windingTemp)]);
+  readInRange(form[Field::coat], advice::kCoatRange, o.coat_mm, m[index(Field::coat)]);
+  readInRange(form[Field::ambient], advice::kAmbientRange, o.ambient_c, m[index(Field::ambient)]);
+  readInRange(form[Field::maxRise], advice::kMaxRiseRange, o.max_rise_k, m[index(Field::maxRise)]);
+  o.grade = form.grade == 1 ? 1 : 2;
+  o.material = form.material.empty() ? nullptr : advice::find_material(form.material);
+  if (ownRings == 0 &&
+      std::none_of(form.series.begin(), form.series.end(), [](bool b) { return b; }))
+    reading.ringsMessage = "Выберите хотя бы одну серию или загрузите свои кольца";
+  return reading;
+}
+
+std::vector<advice::Ring> ringsToConsider(const FormTexts& form,
+                                          std::span<const advice::Ring> ownRings) {
+  std::vector<advice::Ring> rings;
+  for (const advice::Ring& ring : advice::standard_rings())
+    for (std::size_t k = 0; k < kSeries.size(); ++k)
+      if (form.series[k] && ring.series == kSeries[k]) rings.push_back(ring);
+  rings.insert(rings.end(), ownRings.begin(), ownRings.end());
+  return rings;
+}
+
+}  // namespace advisor

@@ -1,0 +1,180 @@
+#include "ui/advisor_window/tables.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QFont>
+#include <QPalette>
+#include <cmath>
+
+namespace advisor {
+
+namespace {
+
+QString qText(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QVariant alignment(char letter) {
+  const Qt::Alignment horizontal = letter == 'r'   ? Qt::AlignRight
+                                   : letter == 'c' ? Qt::AlignHCenter
+                                                   : Qt::AlignLeft;
+  return QVariant::fromValue(horizontal | Qt::AlignVCenter);
+}
+
+QVariant cellData(const Cell& cell, int column, std::string_view alignments, int role) {
+  switch (role) {
+    case Qt::DisplayRole:
+      return qText(cell.text);
+    case kSortRole:
+      return column == 0 ? QVariant(qText(cell.text)) : QVariant(cell.key);
+    case Qt::TextAlignmentRole:
+      return alignment(alignments[static_cast<std::size_t>(column)]);
+    default:
+      return {};
+  }
+}
+
+template <std::size_t N>
+QVariant title(const std::array<const char*, N>& titles, int section, Qt::Orientation orientation,
+               int role) {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+      section >= static_cast<int>(N))
+    return {};
+  return QString::fromUtf8(titles[static_cast<std::size_t>(section)]);
+}
+
+}  // namespace
+
+void RingsModel::setAdvice(const advice::Advice* advice, const advice::Options& options) {
+  beginResetModel();
+  advice_ = advice;
+  rows_.clear();
+  const std::size_t count = advice->rings.size();
+  rows_.reserve(count);
+  // Adequate rings first, each group in the advice's order (smallest power up).
+  for (const bool adequateFirst : {true, false}) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const advice::RingAdvice& r = advice->rings[i];
+      if ((r.verdict == advice::Verdict::adequate) != adequateFirst) continue;
+      rows_.push_back(
+          {i, ringCells(r, options, advice->recommended == i), qText(failReason(r, options))});
+    }
+  }
+  endResetModel();
+}
+
+int RingsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RingsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(kRingColumnCount);
+}
+
+QVariant RingsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const Row& row = rows_[static_cast<std::size_t>(index.row())];
+  const bool recommended = advice_->recommended == row.ring;
+  switch (role) {
+    case Qt::ForegroundRole:
+      if (!row.reason.isEmpty())
+        return QApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+      return {};
+    case Qt::FontRole: {
+      if (!recommended) return {};
+      QFont bold = QApplication::font();
+      bold.setBold(true);
+      return bold;
+    }
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+      return recommended ? QStringLiteral("Рекомендуемое кольцо") : row.reason;
+    default:
+      return cellData(row.cells[static_cast<std::size_t>(index.column())], index.column(),
+                      kRingColumnAlignment, role);
+  }
+}
+
+QVariant RingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  return title(kRingColumnTitles, section, orientation, role);
+}
+
+const advice::RingAdvice& RingsModel::ring(int row) const {
+  return advice_->rings[rows_.at(static_cast<std::size_t>(row)).ring];
+}
+
+bool RingsModel::adequate(int row) const {
+  return ring(row).verdict == advice::Verdict::adequate;
+}
+
+std::optional<int> RingsModel::recommendedRow() const {
+  for (std::size_t row = 0; row < rows_.size(); ++row)
+    if (advice_->recommended == rows_[row].ring) return static_cast<int>(row);
+  return std::nullopt;
+}
+
+std::optional<int> RingsModel::rowOf(const QString& name) const {
+  const std::string wanted = name.toStdString();
+  for (std::size_t row = 0; row < rows_.size(); ++row)
+    if (advice_->rings[rows_[row].ring].ring.name == wanted) return static_cast<int>(row);
+  return std::nullopt;
+}
+
+void RingsFilter::setShowFailing(bool show) {
+  if (show == showFailing_) return;
+  showFailing_ = show;
+  invalidateFilter();
+}
+
+bool RingsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+  const auto* rings = static_cast<const RingsModel*>(sourceModel());
+  return showFailing_ || rings->adequate(sourceRow);
+}
+
+// Names in the order people read numbered things (К10 before К100); numbers
+// by value, a cell without one below every number.
+bool RingsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  const QVariant a = left.data(kSortRole);
+  const QVariant b = right.data(kSortRole);
+  if (left.column() == 0) {
+    static const QCollator collator = [] {
+      QCollator c(QLocale(QLocale::Russian, QLocale::Russia));
+      c.setNumericMode(true);
+      return c;
+    }();
+    return collator.compare(a.toString(), b.toString()) < 0;
+  }
+  const double x = a.toDouble();
+  const double y = b.toDouble();
+  if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && !std::isnan(y);
+  return x < y;
+}
+
+void WindingsModel::setRing(const advice::RingAdvice* ring, int grade) {
+  beginResetModel();
+  rows_.clear();
+  if (ring != nullptr && ring->wound)
+    for (const advice::Winding& w : ring->windings) rows_.push_back(windingCells(w, grade));
+  endResetModel();
+}
+
+int WindingsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int WindingsModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(kWindingColumnCount);
+}
+
+QVariant WindingsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const auto column = static_cast<std::size_t>(index.column());
+  return cellData(rows_[static_cast<std::size_t>(index.row())][column], index.column(),
+                  kWindingColumnAlignment, role);
+}
+
+QVariant WindingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  return title(kWindingColumnTitles, section, orientation, role);
+}
+
+}  // namespace advisor
