@@ -509,7 +509,6 @@ QWidget* AdvisorWindow::createRingPanel() {
   ringLines_->setObjectName(QStringLiteral("ringLines"));
   ringLines_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ringLines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ringLines_->setWordWrap(true);
   notes->addWidget(ringLines_);
   ringWarnings_ = messageLabel(QStringLiteral("ringWarnings"), panel);
   notes->addWidget(ringWarnings_);
