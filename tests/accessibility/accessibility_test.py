@@ -5,9 +5,12 @@ Every control is found by what the tree says of it (role, name, description),
 never by looking inside the program. Checks go on after a mismatch, so that one
 run lists them all; any mismatch fails the run.
 
-Runs under Debian's /usr/bin/python3 (python3-pyatspi); accessibility_test.sh
-starts it with the process id of the program it started.
-usage: accessibility_test.py PROGRAM_PID [--dump]
+Runs under Debian's /usr/bin/python3 (python3-pyatspi). accessibility_test.sh
+starts it before the program: it registers for the program's announcements,
+writes WORK/listening, and reads the program's process id from WORK/program.pid
+once the script has started it. A program that started first could miss the
+registration and never announce anything.
+usage: accessibility_test.py WORK [--dump]
 """
 
 import re
@@ -19,7 +22,8 @@ import traceback
 import pyatspi
 from gi.repository import Atspi, GLib
 
-PROGRAM_PID = int(sys.argv[1])
+WORK = sys.argv[1]
+PROGRAM_PID = None  # read once the program has been started
 # A call into the program that takes longer than this is a hang. The library's
 # own 25 s would outlast the test's time limit and hide which call it was.
 Atspi.set_timeout(5000, 15000)
@@ -503,8 +507,24 @@ def check_about(app, main, heard):
 
 # ---- the run ----------------------------------------------------------------------
 
+def program_started():
+    """The program's process id, once accessibility_test.sh has written it."""
+    try:
+        with open(f"{WORK}/program.pid") as pid:
+            return int(pid.read())
+    except (OSError, ValueError):
+        return None
+
+
 def run():
+    global PROGRAM_PID
     heard = Announcements()
+    pump_events()
+    with open(f"{WORK}/listening", "w") as listening:
+        listening.write("1\n")
+    PROGRAM_PID = wait_until(program_started, 20)
+    if not check(PROGRAM_PID is not None, "the program was started"):
+        return
     app = wait_until(application, 20)
     if not check(app is not None, "the program is in the accessibility tree"):
         return

@@ -13,14 +13,19 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/atspi_session.sh"
 
+# The client first, in the background (a signal to this script ends it at
+# once): it registers for the program's announcements before the program starts.
+/usr/bin/python3 "$here/accessibility_test.py" "$work" "$@" &
+client_pid=$!
+pids+=($client_pid)
+await_line "$work/listening" "the accessibility client"
+
 # The program as a Russian-speaking user starts it: decimal comma, Qt's X11 platform.
 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
+echo "$program_pid" >"$work/program.pid.new" && mv "$work/program.pid.new" "$work/program.pid"
 
-# The client in the background, so that a signal to this script ends it at once.
-/usr/bin/python3 "$here/accessibility_test.py" "$program_pid" "$@" &
-pids+=($!)
-wait $!
+wait "$client_pid"
 # The client ends the program through its Exit command: it must end cleanly.
 expect_clean_exit "$program_pid"
