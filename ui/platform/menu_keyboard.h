@@ -30,7 +30,6 @@ class MenuKeyboard : public QObject {
 
   // The item framed while the bar is active from the keyboard; null otherwise.
   QAction* framedItem() const { return framedItem_; }
-  bool isActive() const { return active_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
