@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "advice/input_text.h"
 #include "ui/advisor_window/advice_text.h"
@@ -112,7 +113,6 @@ QLabel* messageLabel(const QString& objectName, QWidget* parent) {
   QPalette red = label->palette();
   red.setColor(QPalette::WindowText, kErrorColor);
   label->setPalette(red);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->hide();
   return label;
 }
@@ -124,7 +124,54 @@ void fitComboToFields(QComboBox* combo) {
   combo->setMinimumContentsLength(12);
 }
 
+// A header whose titles never change, measured once per font and style.
+// QHeaderView measures every title again whenever its model resets or a
+// column hides, and measuring means shaping the text: the tables reset on
+// every keystroke.
+class TitlesHeader : public QHeaderView {
+ public:
+  // Clickable and highlighting like the header QTableView makes itself.
+  explicit TitlesHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    const auto i = static_cast<std::size_t>(logicalIndex);
+    if (sortIndicatorShown_ != isSortIndicatorShown()) {
+      sizes_.clear();
+      sortIndicatorShown_ = isSortIndicatorShown();
+    }
+    if (i >= sizes_.size()) sizes_.resize(i + 1);
+    if (!sizes_[i].isValid()) sizes_[i] = QHeaderView::sectionSizeFromContents(logicalIndex);
+    return sizes_[i];
+  }
+
+  // A new font reaches the viewport before the header itself, and the
+  // header measures again on the viewport's news.
+  bool viewportEvent(QEvent* event) override {
+    forgetOn(event);
+    return QHeaderView::viewportEvent(event);
+  }
+  bool event(QEvent* event) override {
+    forgetOn(event);
+    return QHeaderView::event(event);
+  }
+
+ private:
+  void forgetOn(const QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::Polish)
+      sizes_.clear();
+  }
+
+  mutable std::vector<QSize> sizes_;
+  mutable bool sortIndicatorShown_ = false;
+};
+
 void setUpTable(QTableView* view) {
+  view->setHorizontalHeader(new TitlesHeader(view));
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -310,12 +357,10 @@ QWidget* AdvisorWindow::createInputsPanel() {
   describe(optionsToggle_, u("Параметры расчёта"),
            u("Показывает или скрывает Ku, класс эмали, температуру обмоток, покрытие кольца, "
              "серии колец и свои кольца."));
+  connect(optionsToggle_, &QToolButton::toggled, this, &AdvisorWindow::showOptions);
   column->addWidget(optionsToggle_);
-  optionsPanel_ = createOptionsPanel();
-  optionsPanel_->hide();
-  optionsPanel_->setParent(panel);
-  column->addWidget(optionsPanel_);
   column->addStretch(1);
+  inputsColumn_ = column;
 
   inputsScroll_ = new QScrollArea;
   inputsScroll_->setObjectName(QStringLiteral("inputsScroll"));
@@ -423,7 +468,6 @@ QWidget* AdvisorWindow::createRingsPanel() {
   auto* column = new QVBoxLayout(panel);
   recommendation_ = new QLabel(panel);
   recommendation_->setObjectName(QStringLiteral("recommendation"));
-  recommendation_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QFont bold = recommendation_->font();
   bold.setBold(true);
   recommendation_->setFont(bold);
@@ -507,7 +551,6 @@ QWidget* AdvisorWindow::createRingPanel() {
   auto* notes = new QVBoxLayout;
   ringLines_ = new QLabel(panel);
   ringLines_->setObjectName(QStringLiteral("ringLines"));
-  ringLines_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ringLines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   notes->addWidget(ringLines_);
   ringWarnings_ = messageLabel(QStringLiteral("ringWarnings"), panel);
@@ -538,12 +581,7 @@ QWidget* AdvisorWindow::createRingPanel() {
 }
 
 void AdvisorWindow::connectInputs() {
-  for (const NumberField& f : fields_)
-    connect(f.edit, &QLineEdit::textChanged, this, &AdvisorWindow::recompute);
-  connect(grade_, &QComboBox::currentIndexChanged, this, &AdvisorWindow::recompute);
-  connect(material_, &QComboBox::currentIndexChanged, this, &AdvisorWindow::recompute);
-  for (QCheckBox* box : series_) connect(box, &QCheckBox::toggled, this, &AdvisorWindow::recompute);
-  connect(optionsToggle_, &QToolButton::toggled, this, &AdvisorWindow::showOptions);
+  connectFields(Field::bMax, Field::load3Current);
   connect(windingsView_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
           &AdvisorWindow::fitWindingsHeight);
   connect(showFailing_, &QCheckBox::toggled, filter_, &RingsFilter::setShowFailing);
@@ -558,24 +596,60 @@ void AdvisorWindow::connectInputs() {
 void AdvisorWindow::setTabOrder() {
   std::vector<QWidget*> order;
   for (std::size_t i = 0; i <= index(Field::load3Current); ++i) order.push_back(fields_[i].edit);
-  order.push_back(optionsToggle_);
-  order.push_back(fields_[index(Field::ku)].edit);
-  order.push_back(grade_);
-  order.push_back(fields_[index(Field::windingTemp)].edit);
-  order.push_back(fields_[index(Field::coat)].edit);
+  order.insert(order.end(), {optionsToggle_, showFailing_, order_, ringsView_, windingsView_,
+                             copyButton_, pdfButton_});
+  chainTabOrder(order);
+}
+
+// The options are built when they first unfold: most runs never open them,
+// and the window shows sooner without them. Until then their values wait in
+// storedForm_.
+void AdvisorWindow::buildOptionsPanel() {
+  if (optionsPanel_ != nullptr) return;
+  optionsPanel_ = createOptionsPanel();
+  optionsPanel_->hide();
+  inputsColumn_->insertWidget(inputsColumn_->indexOf(optionsToggle_) + 1, optionsPanel_);
+  for (std::size_t i = index(Field::ku); i < kFieldCount; ++i)
+    fields_[i].edit->setText(qText(storedForm_.texts[i]));
+  grade_->setCurrentIndex(std::max(grade_->findData(storedForm_.grade), 0));
+  material_->setCurrentIndex(
+      std::max(material_->findData(QString::fromStdString(storedForm_.material)), 0));
+  for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(storedForm_.series[k]);
+  showRingsFile();
+
+  connectFields(Field::ku, Field::maxRise);
+  connect(grade_, &QComboBox::currentIndexChanged, this, &AdvisorWindow::recompute);
+  connect(material_, &QComboBox::currentIndexChanged, this, &AdvisorWindow::recompute);
+  for (QCheckBox* box : series_) connect(box, &QCheckBox::toggled, this, &AdvisorWindow::recompute);
+
+  std::vector<QWidget*> order = {optionsToggle_};
+  for (const Field field : {Field::ku, Field::windingTemp, Field::coat}) {
+    order.push_back(fields_[index(field)].edit);
+    if (field == Field::ku) order.push_back(grade_);
+  }
   order.push_back(material_);
   order.push_back(fields_[index(Field::ambient)].edit);
   order.push_back(fields_[index(Field::maxRise)].edit);
   order.insert(order.end(), series_.begin(), series_.end());
-  order.insert(order.end(), {ownRingsButton_, forgetRingsButton_, showFailing_, order_, ringsView_,
-                             windingsView_, copyButton_, pdfButton_});
+  order.insert(order.end(), {ownRingsButton_, forgetRingsButton_, showFailing_});
+  chainTabOrder(order);
+  showMessages(readForm(formTexts(), ownRings_.size()));
+}
+
+void AdvisorWindow::connectFields(Field first, Field last) {
+  for (std::size_t i = index(first); i <= index(last); ++i)
+    connect(fields_[i].edit, &QLineEdit::textChanged, this, &AdvisorWindow::recompute);
+}
+
+void AdvisorWindow::chainTabOrder(const std::vector<QWidget*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 FormTexts AdvisorWindow::formTexts() const {
-  FormTexts form;
+  FormTexts form = storedForm_;
   for (std::size_t i = 0; i < kFieldCount; ++i)
-    form.texts[i] = fields_[i].edit->text().toStdString();
+    if (fields_[i].edit != nullptr) form.texts[i] = fields_[i].edit->text().toStdString();
+  if (optionsPanel_ == nullptr) return form;
   form.grade = grade_->currentData().toInt();
   form.material = material_->currentData().toString().toStdString();
   for (std::size_t k = 0; k < series_.size(); ++k) form.series[k] = series_[k]->isChecked();
@@ -583,8 +657,15 @@ FormTexts AdvisorWindow::formTexts() const {
 }
 
 void AdvisorWindow::showMessages(const FormReading& reading) {
+  // A message in the folded options would go unseen: they unfold.
+  const bool optionsWrong =
+      !reading.ringsMessage.empty() ||
+      std::any_of(reading.messages.begin() + static_cast<std::ptrdiff_t>(index(Field::ku)),
+                  reading.messages.end(), [](const std::string& m) { return !m.empty(); });
+  if (optionsWrong) optionsToggle_->setChecked(true);
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     const NumberField& f = fields_[i];
+    if (f.edit == nullptr) continue;
     const QString message = qText(reading.messages[i]);
     const bool bad = !message.isEmpty();
     if (f.message->text() == message) continue;
@@ -594,8 +675,10 @@ void AdvisorWindow::showMessages(const FormReading& reading) {
     f.edit->setProperty("invalid", bad);
     f.edit->setAccessibleDescription(bad ? message : u(kFieldTexts[i].hint));
   }
-  seriesMessage_->setText(qText(reading.ringsMessage));
-  seriesMessage_->setVisible(!reading.ringsMessage.empty());
+  if (seriesMessage_ != nullptr) {
+    seriesMessage_->setText(qText(reading.ringsMessage));
+    seriesMessage_->setVisible(!reading.ringsMessage.empty());
+  }
   staleNote_->setVisible(!reading.ok());
 }
 
@@ -716,7 +799,8 @@ void AdvisorWindow::followHeader(int section, Qt::SortOrder order) {
 // measured only when they first open.
 void AdvisorWindow::showOptions(bool open) {
   optionsToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-  optionsPanel_->setVisible(open);
+  if (open) buildOptionsPanel();
+  if (optionsPanel_ != nullptr) optionsPanel_->setVisible(open);
   if (open && inputsScroll_->minimumWidth() == 0)
     inputsScroll_->setMinimumWidth(inputsScroll_->widget()->minimumSizeHint().width() +
                                    inputsScroll_->verticalScrollBar()->sizeHint().width());
@@ -729,10 +813,22 @@ void AdvisorWindow::chooseRingsFile() {
 }
 
 void AdvisorWindow::showRingsMessage(const QString& message) {
-  ringsMessage_->setText(message);
-  ringsMessage_->setVisible(!message.isEmpty());
   // The options show where the message is; a message nobody sees helps nobody.
   if (!message.isEmpty()) optionsToggle_->setChecked(true);
+  if (ringsMessage_ == nullptr) return;
+  ringsMessage_->setText(message);
+  ringsMessage_->setVisible(!message.isEmpty());
+}
+
+void AdvisorWindow::showRingsFile() {
+  if (ringsFileLabel_ == nullptr) return;
+  ringsFileLabel_->setText(
+      ringsFile_.isEmpty()
+          ? u("не загружены")
+          : u("%1: %2").arg(QFileInfo(ringsFile_).fileName(),
+                            qText(plural(static_cast<long long>(ownRings_.size()), "кольцо",
+                                         "кольца", "колец"))));
+  forgetRingsButton_->setEnabled(!ringsFile_.isEmpty());
 }
 
 bool AdvisorWindow::loadRingsFile(const QString& path) {
@@ -756,9 +852,7 @@ bool AdvisorWindow::loadRingsFile(const QString& path) {
   }
   ownRings_ = std::move(parsed.rings);
   ringsFile_ = path;
-  ringsFileLabel_->setText(u("%1: %2").arg(
-      name, qText(plural(static_cast<long long>(ownRings_.size()), "кольцо", "кольца", "колец"))));
-  forgetRingsButton_->setEnabled(true);
+  showRingsFile();
   showRingsMessage({});
   recompute();
   return true;
@@ -767,10 +861,9 @@ bool AdvisorWindow::loadRingsFile(const QString& path) {
 void AdvisorWindow::forgetRingsFile() {
   ownRings_.clear();
   ringsFile_.clear();
-  ringsFileLabel_->setText(u("не загружены"));
-  forgetRingsButton_->setEnabled(false);
+  showRingsFile();
   showRingsMessage({});
-  ownRingsButton_->setFocus();
+  if (ownRingsButton_ != nullptr) ownRingsButton_->setFocus();
   recompute();
 }
 
@@ -831,14 +924,10 @@ bool AdvisorWindow::savePdf(const QString& path) {
 }
 
 void AdvisorWindow::restore(const WindowState& state) {
+  storedForm_ = state.form;
   for (std::size_t i = 0; i < kFieldCount; ++i)
-    fields_[i].edit->setText(qText(state.form.texts[i]));
-  grade_->setCurrentIndex(std::max(grade_->findData(state.form.grade), 0));
-  material_->setCurrentIndex(
-      std::max(material_->findData(QString::fromStdString(state.form.material)), 0));
-  for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(state.form.series[k]);
+    if (fields_[i].edit != nullptr) fields_[i].edit->setText(qText(state.form.texts[i]));
   optionsToggle_->setChecked(state.optionsShown);
-  showOptions(state.optionsShown);
   showFailing_->setChecked(state.failingShown);
   filter_->setShowFailing(state.failingShown);
   if (state.geometry.isEmpty() || !restoreGeometry(state.geometry)) {

@@ -6,8 +6,8 @@
 // Object names (for tests and screen-reader scripts): the fields by their
 // form names (bMax, supply, frequency, load1Voltage … load3Current, ku,
 // windingTemp, coat, ambient, maxRise), each with "<name>Message" beside it;
-// grade, material, seriesK,
-// seriesR, seriesTX, seriesMessage, optionsToggle, ownRings, forgetRings, ringsMessage;
+// optionsToggle, and once the options have unfolded grade, material, seriesK,
+// seriesR, seriesTX, seriesMessage, ownRings, forgetRings, ringsFile, ringsMessage;
 // showFailing, order, rings, recommendation; ringTitle, ringLines, ringWarnings,
 // windings, drawing; copyReport, savePdf; the actions actionOwnRings,
 // actionSavePdf, actionCopyReport, actionQuit.
@@ -32,6 +32,7 @@ class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QTableView;
+class QVBoxLayout;
 class QToolButton;
 
 namespace advisor {
@@ -80,11 +81,14 @@ class AdvisorWindow : public QMainWindow {
   void createActions();
   QWidget* createInputsPanel();
   QWidget* createOptionsPanel();
+  void buildOptionsPanel();
   QWidget* createRingsPanel();
   QWidget* createRingPanel();
   void createField(Field field, QWidget* parent);
   void connectInputs();
+  void connectFields(Field first, Field last);
   void setTabOrder();
+  static void chainTabOrder(const std::vector<QWidget*>& order);
 
   // The handlers: thin, each reads what it needs and writes the view.
   void recompute();
@@ -104,6 +108,7 @@ class AdvisorWindow : public QMainWindow {
   FormTexts formTexts() const;
   void showMessages(const FormReading& reading);
   void showRingsMessage(const QString& message);
+  void showRingsFile();
   void restore(const WindowState& state);
   WindowState currentState() const;
 
@@ -111,7 +116,10 @@ class AdvisorWindow : public QMainWindow {
   FileQuestion askOpen_;
   FileQuestion askSave_;
 
+  // The options' controls are null until the options first unfold; the form
+  // as restored holds their values until then.
   std::array<NumberField, kFieldCount> fields_;
+  FormTexts storedForm_;
   QComboBox* grade_ = nullptr;
   QComboBox* material_ = nullptr;
   std::array<QCheckBox*, 3> series_{};
@@ -119,6 +127,7 @@ class AdvisorWindow : public QMainWindow {
   QToolButton* optionsToggle_ = nullptr;
   QWidget* optionsPanel_ = nullptr;
   QScrollArea* inputsScroll_ = nullptr;
+  QVBoxLayout* inputsColumn_ = nullptr;
   QPushButton* ownRingsButton_ = nullptr;
   QPushButton* forgetRingsButton_ = nullptr;
   QLabel* ringsFileLabel_ = nullptr;

@@ -156,6 +156,19 @@ TEST_F(AdvisorWindowTest, ABadFieldIsFramedAndExplainedAndTheLastResultsStay) {
   }
 }
 
+// The tables measure their titles once, yet a larger font still gets a taller header.
+TEST_F(AdvisorWindowTest, TheTitlesFollowTheFont) {
+  for (QTableView* view : {rings(), windings()}) {
+    QHeaderView* header = view->horizontalHeader();
+    const int before = header->sizeHint().height();
+    QFont larger = view->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    view->setFont(larger);
+    EXPECT_GT(header->sizeHint().height(), before * 3 / 2) << view->objectName().toStdString();
+    EXPECT_GE(header->height(), header->sizeHint().height());
+  }
+}
+
 TEST_F(AdvisorWindowTest, SortsByTheNumbersAndComesBackToTheAdvisedOrder) {
   const QStringList advised = column(rings(), kRingColumn);
   clickHeader(kPowerColumn);
@@ -298,6 +311,7 @@ TEST_F(AdvisorWindowTest, SavesAnA4PdfWithTheRingItsWindingsAndDrawing) {
 TEST_F(AdvisorWindowTest, ReadsTheUsersRingsAndSaysWhatIsWrongWithABadFile) {
   nextFileAnswer = writeFile(QStringLiteral("мои.txt"),
                              "# from the drawer\nмоё большое\t26\t15,5\t11\nмоё малое\t12\t7\t4\n");
+  find<QToolButton>("optionsToggle")->click();
   find<QPushButton>("ownRings")->click();
   EXPECT_EQ(find<QLabel>("ringsFile")->text(), u("мои.txt: 2 кольца"));
   EXPECT_FALSE(find<QLabel>("ringsMessage")->isVisible());

@@ -131,6 +131,7 @@ TEST_F(AdvisorWindowTest, EveryControlHasANameAndADescription) {
 }
 
 TEST_F(AdvisorWindowTest, OptionsExplainThemselvesInOneSentence) {
+  find<QToolButton>("optionsToggle")->click();
   for (const char* name : {"ku", "grade", "windingTemp", "coat", "material", "ambient", "maxRise",
                            "seriesK", "seriesR", "seriesTX", "ownRings", "forgetRings"}) {
     SCOPED_TRACE(name);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "tests/ui/advisor_window/advisor_test.h"
+#include "ui/advisor_window/advice_text.h"
 
 namespace {
 
@@ -77,18 +78,55 @@ TEST_F(AdvisorWindowTest, ADamagedSettingsFileGivesTheDefaults) {
     SCOPED_TRACE(file.what);
     writeFile(QStringLiteral("advisor.conf"), file.content);
     reopen();
+    EXPECT_FALSE(find<QToolButton>("optionsToggle")->isChecked());
+    EXPECT_TRUE(find<QLabel>("recommendation")->text().startsWith(u("Рекомендуется TX 25×15×10")));
+    find<QToolButton>("optionsToggle")->click();
     for (std::size_t i = 0; i < advisor::kFieldCount; ++i)
       EXPECT_EQ(field(static_cast<Field>(i))->text().toStdString(), defaults.texts[i]) << i;
     EXPECT_EQ(find<QComboBox>("grade")->currentData().toInt(), 2);
     EXPECT_EQ(find<QComboBox>("material")->currentIndex(), 0);
     EXPECT_TRUE(find<QCheckBox>("seriesK")->isChecked());
-    EXPECT_FALSE(find<QToolButton>("optionsToggle")->isChecked());
-    EXPECT_TRUE(find<QLabel>("recommendation")->text().startsWith(u("Рекомендуется TX 25×15×10")));
+    find<QToolButton>("optionsToggle")->click();
     EXPECT_GT(window->width(), 600);
   }
   // And the window writes a good file over the damaged one.
   window->close();
   EXPECT_EQ(advisor::loadState(settingsPath).form.texts, defaults.texts);
+}
+
+// The options are built only when they unfold: folded, their values still
+// count and are kept, and one that cannot be used unfolds them to be seen.
+TEST_F(AdvisorWindowTest, FoldedOptionsKeepTheirValuesAndAWrongOneUnfolds) {
+  advisor::WindowState state;
+  state.form[Field::ku] = "0,2";
+  state.form.grade = 1;
+  state.form.material = "N87";
+  state.form.series = {false, true, false};
+  window.reset();  // gone without saving over the file
+  ASSERT_TRUE(advisor::saveState(settingsPath, state));
+  reopen();
+  EXPECT_FALSE(find<QToolButton>("optionsToggle")->isChecked());
+  // Only the R series, and with a material the loss is shown.
+  ASSERT_FALSE(window->currentAdvice().rings.empty());
+  for (const advice::RingAdvice& ring : window->currentAdvice().rings)
+    EXPECT_EQ(ring.ring.series, advice::Series::r) << ring.ring.name;
+  EXPECT_FALSE(rings()->isColumnHidden(static_cast<int>(advisor::RingColumn::loss)));
+  typeInto(Field::bMax, QStringLiteral("0,15"));
+  window->close();
+  const advisor::WindowState saved = advisor::loadState(settingsPath);
+  EXPECT_EQ(saved.form[Field::bMax], "0,15");
+  EXPECT_EQ(saved.form[Field::ku], "0,2");
+  EXPECT_EQ(saved.form.grade, 1);
+  EXPECT_EQ(saved.form.material, "N87");
+  EXPECT_EQ(saved.form.series, state.form.series);
+
+  state.form[Field::ku] = "0,9";
+  window.reset();
+  ASSERT_TRUE(advisor::saveState(settingsPath, state));
+  reopen();
+  EXPECT_TRUE(find<QToolButton>("optionsToggle")->isChecked());
+  EXPECT_TRUE(message(Field::ku)->isVisible());
+  EXPECT_EQ(message(Field::ku)->text(), u("Допустимо от 0,05 до 0,7"));
 }
 
 TEST_F(AdvisorWindowTest, AnUnwritableSettingsPlaceIsNoCrash) {
