@@ -76,32 +76,39 @@ std::size_t split_on_tabs(std::string_view line, std::array<std::string_view, 4>
   return count;
 }
 
-// The problem with a dimension's text, or empty.
-std::string dimension_problem(std::string_view text, double& value) {
+using Problem = RingsFileError::Problem;
+
+// What is wrong with a dimension's text, if anything.
+std::optional<Problem> dimension_problem(std::string_view text, double& value) {
   const std::optional<double> parsed = parse_decimal(text);
-  if (!parsed) return quoted(text) + " is not a number";
+  if (!parsed) return Problem::not_a_number;
   value = *parsed;
-  if (!(value > 0)) return quoted(text) + " is not above 0";
-  if (value > kLargestRingMm) return quoted(text) + " is above 1000 mm";
-  return {};
+  if (!(value > 0)) return Problem::not_above_zero;
+  if (value > kLargestRingMm) return Problem::above_largest;
+  return std::nullopt;
 }
 
 // The ring on one line's fields, or the error for the field at fault.
 std::optional<RingsFileError> parse_ring_line(const std::array<std::string_view, 4>& fields,
                                               Ring& ring) {
-  const auto fault = [](std::size_t field, std::string problem) {
-    return RingsFileError{{}, 0, kFieldNames[field], std::move(problem)};
+  const auto fault = [&fields](int field, Problem problem) {
+    RingsFileError error;
+    error.problem = problem;
+    error.field = field;
+    error.written = fields[static_cast<std::size_t>(field)];
+    return error;
   };
-  if (fields[0].empty()) return fault(0, "empty");
-  if (!printable_utf8(fields[0])) return fault(0, "not printable UTF-8 text");
+  if (fields[0].empty()) return fault(RingsFileError::name, Problem::empty);
+  if (!printable_utf8(fields[0])) return fault(RingsFileError::name, Problem::unprintable);
   ring.name = fields[0];
   ring.series = Series::user;
   double* dimensions[] = {&ring.outer_d_mm, &ring.inner_d_mm, &ring.height_mm};
-  for (std::size_t k = 1; k < 4; ++k) {
-    std::string problem = dimension_problem(fields[k], *dimensions[k - 1]);
-    if (!problem.empty()) return fault(k, std::move(problem));
-  }
-  if (ring.inner_d_mm >= ring.outer_d_mm) return fault(2, quoted(fields[2]) + " is not below D");
+  for (int k = RingsFileError::outer_d; k <= RingsFileError::height; ++k)
+    if (const std::optional<Problem> problem = dimension_problem(
+            fields[static_cast<std::size_t>(k)], *dimensions[k - RingsFileError::outer_d]))
+      return fault(k, *problem);
+  if (ring.inner_d_mm >= ring.outer_d_mm)
+    return fault(RingsFileError::inner_d, Problem::not_below_outer);
   return std::nullopt;
 }
 
@@ -169,8 +176,26 @@ bool printable_utf8(std::string_view text) {
 
 std::string RingsFileError::text() const {
   std::string message = file + ":" + std::to_string(line) + ": ";
-  if (!field.empty()) message += "field " + field + ": ";
-  return message + problem;
+  if (field != whole_line)
+    message += "field " + std::string(kFieldNames[static_cast<std::size_t>(field)]) + ": ";
+  switch (problem) {
+    case Problem::field_count:
+      return message + "expected 4 fields (name, D, d, h) separated by TAB, found " +
+             std::to_string(found);
+    case Problem::empty:
+      return message + "empty";
+    case Problem::unprintable:
+      return message + "not printable UTF-8 text";
+    case Problem::not_a_number:
+      return message + quoted(written) + " is not a number";
+    case Problem::not_above_zero:
+      return message + quoted(written) + " is not above 0";
+    case Problem::above_largest:
+      return message + quoted(written) + " is above 1000 mm";
+    case Problem::not_below_outer:
+      return message + quoted(written) + " is not below D";
+  }
+  return message;
 }
 
 RingsFile parse_rings(std::string_view content, std::string_view file_name) {
@@ -190,11 +215,8 @@ RingsFile parse_rings(std::string_view content, std::string_view file_name) {
     std::optional<RingsFileError> error;
     Ring ring;
     if (count != fields.size()) {
-      error = RingsFileError{
-          {},
-          0,
-          {},
-          "expected 4 fields (name, D, d, h) separated by TAB, found " + std::to_string(count)};
+      error = RingsFileError{};
+      error->found = count;
     } else {
       error = parse_ring_line(fields, ring);
     }

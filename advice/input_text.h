@@ -40,12 +40,26 @@ std::string quoted(std::string_view text);
 bool printable_utf8(std::string_view text);
 
 struct RingsFileError {
+  enum class Problem {
+    field_count,      // not 4 fields; `found` says how many
+    empty,            // the name is empty
+    unprintable,      // the name is not printable UTF-8 text
+    not_a_number,     // a dimension
+    not_above_zero,   // a dimension
+    above_largest,    // a dimension above kLargestRingMm
+    not_below_outer,  // d is not below D
+  };
+  // The fields of a line, as `field` counts them.
+  enum Field { name, outer_d, inner_d, height, whole_line = -1 };
+
   std::string file;
   int line = 0;
-  std::string field;    // "name", "D (outer diameter)", …; empty for the line as a whole
-  std::string problem;  // what is wrong, quoting the text
+  Problem problem = Problem::field_count;
+  int field = whole_line;
+  std::string written;    // the field's text as written; empty for the whole line
+  std::size_t found = 0;  // how many fields the line has, for field_count
 
-  // "FILE:LINE: field FIELD: PROBLEM", or "FILE:LINE: PROBLEM" for the line.
+  // In English: "FILE:LINE: field FIELD: PROBLEM", or "FILE:LINE: PROBLEM" for the line.
   std::string text() const;
 };
 

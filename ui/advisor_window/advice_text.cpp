@@ -88,6 +88,35 @@ std::string plural(long long n, const char* one, const char* few, const char* ma
   return std::to_string(n) + " " + word;
 }
 
+std::string ringsFileErrorText(const advice::RingsFileError& error) {
+  using Problem = advice::RingsFileError::Problem;
+  static constexpr std::array<const char*, 4> kFields = {"название", "D (наружный диаметр)",
+                                                         "d (внутренний диаметр)", "h (высота)"};
+  std::string text = "Файл «" + error.file + "», строка " + std::to_string(error.line);
+  if (error.field != advice::RingsFileError::whole_line)
+    text += std::string(", поле ") + kFields[static_cast<std::size_t>(error.field)];
+  text += ": ";
+  const std::string written = "«" + error.written + "» — ";
+  switch (error.problem) {
+    case Problem::field_count:
+      return text + "нужно 4 поля через табуляцию (название, D, d, h), а их " +
+             std::to_string(error.found);
+    case Problem::empty:
+      return text + "пусто";
+    case Problem::unprintable:
+      return text + "не текст UTF-8 или есть управляющие символы";
+    case Problem::not_a_number:
+      return text + written + "не число";
+    case Problem::not_above_zero:
+      return text + written + "должно быть больше нуля";
+    case Problem::above_largest:
+      return text + written + "больше " + decimalText(advice::kLargestRingMm) + " мм";
+    case Problem::not_below_outer:
+      return text + written + "должно быть меньше D";
+  }
+  return text;
+}
+
 bool usable(const RingAdvice& ring) {
   return ring.verdict == Verdict::adequate && ring.fits() && ring.within_rise();
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "advice/advice.h"
+#include "advice/input_text.h"
 
 namespace advisor {
 
@@ -119,5 +120,9 @@ std::string reportText(const advice::Inputs& inputs, const advice::Options& opti
                        const advice::Advice& advice, const advice::RingAdvice& ring);
 
 std::string plural(long long n, const char* one, const char* few, const char* many);
+
+// A bad line of the user's rings file:
+// "Файл «мои.txt», строка 2, поле d (внутренний диаметр): «2O» — не число".
+std::string ringsFileErrorText(const advice::RingsFileError& error);
 
 }  // namespace advisor

@@ -221,12 +221,6 @@ QString suggestedPdfName(const advice::RingAdvice& ring) {
          name + QStringLiteral(".pdf");
 }
 
-QString ringsFileErrorText(const advice::RingsFileError& error) {
-  QString text = u("Файл «%1», строка %2").arg(qText(error.file)).arg(error.line);
-  if (!error.field.empty()) text += u(", поле ") + qText(error.field);
-  return text + QStringLiteral(": ") + qText(error.problem);
-}
-
 }  // namespace
 
 AdvisorWindow::AdvisorWindow(const QString& settingsPath, QWidget* parent)
@@ -823,11 +817,10 @@ void AdvisorWindow::showRingsMessage(const QString& message) {
 void AdvisorWindow::showRingsFile() {
   if (ringsFileLabel_ == nullptr) return;
   ringsFileLabel_->setText(
-      ringsFile_.isEmpty()
-          ? u("не загружены")
-          : u("%1: %2").arg(QFileInfo(ringsFile_).fileName(),
-                            qText(plural(static_cast<long long>(ownRings_.size()), "кольцо",
-                                         "кольца", "колец"))));
+      ringsFile_.isEmpty() ? u("не загружены")
+                           : u("%1: %2").arg(QFileInfo(ringsFile_).fileName(),
+                                             qText(plural(static_cast<long long>(ownRings_.size()),
+                                                          "кольцо", "кольца", "колец"))));
   forgetRingsButton_->setEnabled(!ringsFile_.isEmpty());
 }
 
@@ -843,7 +836,7 @@ bool AdvisorWindow::loadRingsFile(const QString& path) {
       std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
       name.toStdString());
   if (parsed.error) {
-    showRingsMessage(ringsFileErrorText(*parsed.error));
+    showRingsMessage(qText(ringsFileErrorText(*parsed.error)));
     return false;
   }
   if (parsed.rings.empty()) {

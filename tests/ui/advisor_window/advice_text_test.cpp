@@ -123,6 +123,34 @@ TEST(AdvisorText, SaysNumbersOfThingsInRussian) {
   for (const auto& c : cases) EXPECT_EQ(advisor::plural(c.n, "виток", "витка", "витков"), c.text);
 }
 
+TEST(AdvisorText, SaysWhatIsWrongWithARingsFileInRussian) {
+  const struct {
+    const char* line;
+    const char* text;
+  } cases[] = {
+      {"b\t32\t2O\t9", "Файл «мои.txt», строка 2, поле d (внутренний диаметр): «2O» — не число"},
+      {"b\t32\t20",
+       "Файл «мои.txt», строка 2: нужно 4 поля через табуляцию (название, D, d, h), а их 3"},
+      {" \t32\t20\t9", "Файл «мои.txt», строка 2, поле название: пусто"},
+      {"b\x01\t32\t20\t9",
+       "Файл «мои.txt», строка 2, поле название: не текст UTF-8 или есть управляющие символы"},
+      {"b\t-32\t20\t9",
+       "Файл «мои.txt», строка 2, поле D (наружный диаметр): «-32» — должно быть больше нуля"},
+      {"b\t32\t20\t0", "Файл «мои.txt», строка 2, поле h (высота): «0» — должно быть больше нуля"},
+      {"b\t32\t32\t9",
+       "Файл «мои.txt», строка 2, поле d (внутренний диаметр): «32» — должно быть меньше D"},
+      {"b\t1001\t20\t9",
+       "Файл «мои.txt», строка 2, поле D (наружный диаметр): «1001» — больше 1000 мм"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const advice::RingsFile file =
+        advice::parse_rings(std::string("a\t32\t20\t9\n") + c.line + "\n", "мои.txt");
+    ASSERT_TRUE(file.error.has_value());
+    EXPECT_EQ(advisor::ringsFileErrorText(*file.error), c.text);
+  }
+}
+
 class WorkedExample : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -325,8 +325,8 @@ TEST_F(AdvisorWindowTest, ReadsTheUsersRingsAndSaysWhatIsWrongWithABadFile) {
   triggerAction("actionOwnRings");
   QLabel* problem = find<QLabel>("ringsMessage");
   EXPECT_TRUE(problem->isVisible());
-  EXPECT_TRUE(problem->text().startsWith(u("Файл «плохой.txt», строка 2, поле d")))
-      << problem->text().toStdString();
+  EXPECT_EQ(problem->text(),
+            u("Файл «плохой.txt», строка 2, поле d (внутренний диаметр): «2O» — не число"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   // The rings loaded before stay.
   EXPECT_EQ(column(rings(), kRingColumn), names);
