@@ -34,6 +34,7 @@
 
 #include "advice/input_text.h"
 #include "ui/advisor_window/advice_text.h"
+#include "ui/advisor_window/line_label.h"
 #include "ui/advisor_window/pdf_report.h"
 #include "ui/advisor_window/ring_drawing.h"
 #include "ui/advisor_window/tables.h"
@@ -286,12 +287,12 @@ void AdvisorWindow::createActions() {
 void AdvisorWindow::createField(Field field, QWidget* parent) {
   const FieldText& text = kFieldTexts[index(field)];
   NumberField& f = fields_[index(field)];
-  f.caption = new QLabel(u(text.caption), parent);
+  f.caption = new LineLabel(u(text.caption), parent);
   f.edit = new QLineEdit(parent);
   f.edit->setObjectName(QLatin1String(kFieldNames[index(field)]));
   f.edit->setMaximumWidth(f.edit->fontMetrics().averageCharWidth() * 12);
   f.edit->setToolTip(u(text.hint));
-  f.unit = new QLabel(u(text.unit), parent);
+  f.unit = new LineLabel(u(text.unit), parent);
   f.message = messageLabel(f.edit->objectName() + QStringLiteral("Message"), parent);
   f.caption->setBuddy(f.edit);
   const QString unit = *text.unit ? QStringLiteral(", ") + u(text.unit) : QString();
@@ -318,8 +319,8 @@ QWidget* AdvisorWindow::createInputsPanel() {
 
   auto* loads = new QGroupBox(u("Нагрузки"), panel);
   auto* loadsGrid = new QGridLayout(loads);
-  loadsGrid->addWidget(new QLabel(u("Напряжение"), loads), 0, 1, 1, 2);
-  loadsGrid->addWidget(new QLabel(u("Ток"), loads), 0, 3, 1, 2);
+  loadsGrid->addWidget(new LineLabel(u("Напряжение"), loads), 0, 1, 1, 2);
+  loadsGrid->addWidget(new LineLabel(u("Ток"), loads), 0, 3, 1, 2);
   for (std::size_t k = 0; k < 3; ++k) {
     createField(loadVoltage(k), loads);
     createField(loadCurrent(k), loads);
@@ -388,7 +389,7 @@ QWidget* AdvisorWindow::createOptionsPanel() {
     combo->setToolTip(hint);
     fitComboToFields(combo);
     describe(combo, plainCaption(caption), hint);
-    auto* label = new QLabel(u(caption), panel);
+    auto* label = new LineLabel(u(caption), panel);
     label->setBuddy(combo);
     grid->addWidget(label, row, 0);
     grid->addWidget(combo, row, 1, 1, 2);
@@ -414,7 +415,7 @@ QWidget* AdvisorWindow::createOptionsPanel() {
   addField(Field::ambient);
   addField(Field::maxRise);
 
-  grid->addWidget(new QLabel(u("Серии колец"), panel), row, 0, Qt::AlignTop);
+  grid->addWidget(new LineLabel(u("Серии колец"), panel), row, 0, Qt::AlignTop);
   auto* seriesRow = new QVBoxLayout;
   const QString seriesHint = u("Перебирать ли стандартные кольца этой серии.");
   for (std::size_t k = 0; k < series_.size(); ++k) {
@@ -460,7 +461,7 @@ QWidget* AdvisorWindow::createOptionsPanel() {
 QWidget* AdvisorWindow::createRingsPanel() {
   auto* panel = new QWidget;
   auto* column = new QVBoxLayout(panel);
-  recommendation_ = new QLabel(panel);
+  recommendation_ = new LineLabel(panel);
   recommendation_->setObjectName(QStringLiteral("recommendation"));
   QFont bold = recommendation_->font();
   bold.setBold(true);
@@ -474,7 +475,7 @@ QWidget* AdvisorWindow::createRingsPanel() {
   column->addWidget(staleNote_);
 
   auto* bar = new QHBoxLayout;
-  auto* caption = new QLabel(u("&Кольца"), panel);
+  auto* caption = new LineLabel(u("&Кольца"), panel);
   bar->addWidget(caption);
   bar->addStretch(1);
   showFailing_ = new QCheckBox(u("Показать &все кольца"), panel);
@@ -496,7 +497,7 @@ QWidget* AdvisorWindow::createRingsPanel() {
   order_->setMinimumContentsLength(static_cast<int>(longest));
   describe(order_, u("Упорядочить кольца"),
            u("Порядок строк в таблице колец; то же делает щелчок по заголовку столбца."));
-  auto* orderCaption = new QLabel(u("&Упорядочить:"), panel);
+  auto* orderCaption = new LineLabel(u("&Упорядочить:"), panel);
   orderCaption->setBuddy(order_);
   bar->addSpacing(order_->fontMetrics().averageCharWidth() * 2);
   bar->addWidget(orderCaption);
@@ -523,7 +524,7 @@ QWidget* AdvisorWindow::createRingsPanel() {
 QWidget* AdvisorWindow::createRingPanel() {
   auto* panel = new QWidget;
   auto* column = new QVBoxLayout(panel);
-  ringTitle_ = new QLabel(panel);
+  ringTitle_ = new LineLabel(panel);
   ringTitle_->setObjectName(QStringLiteral("ringTitle"));
   QFont bold = ringTitle_->font();
   bold.setBold(true);
@@ -543,7 +544,7 @@ QWidget* AdvisorWindow::createRingPanel() {
 
   auto* below = new QHBoxLayout;
   auto* notes = new QVBoxLayout;
-  ringLines_ = new QLabel(panel);
+  ringLines_ = new LineLabel(panel);
   ringLines_->setObjectName(QStringLiteral("ringLines"));
   ringLines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   notes->addWidget(ringLines_);

@@ -1,0 +1,82 @@
+// LineLabel lays out exactly as a QLabel of the same text would, through
+// changes of text, font, buddy, alignment and margin, and hands what it does
+// not size (rich text, wrapping, a frame) back to QLabel.
+
+#include "ui/advisor_window/line_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <functional>
+
+#include "tests/ui/advisor_window/advisor_test.h"
+
+namespace {
+
+struct Case {
+  const char* what;
+  std::function<void(QLabel&)> setUp;
+};
+
+void expectSameSizes(const Case& c) {
+  SCOPED_TRACE(c.what);
+  QWidget parent;
+  auto* buddy = new QLineEdit(&parent);
+  QLabel plain(&parent);
+  advisor::LineLabel line(&parent);
+  for (QLabel* label : {&plain, static_cast<QLabel*>(&line)}) {
+    label->setText(u("Напряжение питания"));
+    c.setUp(*label);
+    if (label->text().contains(QLatin1Char('&')) && label->objectName() == "buddy")
+      label->setBuddy(buddy);
+  }
+  EXPECT_EQ(line.sizeHint(), plain.sizeHint());
+  EXPECT_EQ(line.minimumSizeHint(), plain.minimumSizeHint());
+}
+
+TEST(LineLabel, SizesItsTextAsQLabelDoes) {
+  const Case cases[] = {
+      {"a caption", [](QLabel&) {}},
+      {"a unit", [](QLabel& l) { l.setText(u("кГц")); }},
+      {"empty", [](QLabel& l) { l.setText(QString()); }},
+      {"a mnemonic with a buddy",
+       [](QLabel& l) {
+         l.setText(u("&Частота"));
+         l.setObjectName(QStringLiteral("buddy"));
+       }},
+      {"an ampersand without a buddy", [](QLabel& l) { l.setText(u("R & D")); }},
+      {"lines", [](QLabel& l) { l.setText(u("Отверстие 14,8 мм\nПотери в меди 0,086 Вт")); }},
+      {"bold",
+       [](QLabel& l) {
+         QFont bold = l.font();
+         bold.setBold(true);
+         l.setFont(bold);
+       }},
+      {"larger after measuring",
+       [](QLabel& l) {
+         (void)l.sizeHint();
+         QFont larger = l.font();
+         larger.setPointSizeF(larger.pointSizeF() * 1.7);
+         l.setFont(larger);
+       }},
+      {"new text after measuring",
+       [](QLabel& l) {
+         (void)l.sizeHint();
+         l.setText(u("Рекомендуется TX 25×15×10: Pгаб 58,9 Вт"));
+       }},
+      {"right-aligned with a margin",
+       [](QLabel& l) {
+         l.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         l.setMargin(3);
+         l.setContentsMargins(1, 2, 3, 4);
+       }},
+      {"a minimum size", [](QLabel& l) { l.setMinimumSize(300, 40); }},
+      // Left to QLabel.
+      {"rich text", [](QLabel& l) { l.setText(u("<b>жирный</b> и нет")); }},
+      {"word wrap", [](QLabel& l) { l.setWordWrap(true); }},
+      {"a frame", [](QLabel& l) { l.setFrameStyle(QFrame::Box); }},
+  };
+  for (const Case& c : cases) expectSameSizes(c);
+}
+
+}  // namespace

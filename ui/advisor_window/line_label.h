@@ -1,0 +1,42 @@
+// A label for a caption, a unit or a title: plain text that does not wrap.
+//
+// QLabel measures its text three times for its size hints, as if it might
+// wrap, and measuring a text means shaping it: with a few dozen captions that
+// is a good part of the window's start. LineLabel measures once per text,
+// font and flags, the way QLabel does, so it lays out exactly as a QLabel
+// would. Rich text, word wrap, a frame, an indent or a minimum width are left
+// to QLabel itself.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QMargins>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace advisor {
+
+class LineLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ private:
+  // The text flags QLabel measures with, or nothing for a label this one does not size.
+  std::optional<int> measureFlags() const;
+
+  struct Measured {
+    QString text;
+    QFont font;
+    int flags = 0;
+    int margin = 0;
+    QMargins contents;
+    QSize size;
+  };
+  mutable std::optional<Measured> measured_;
+};
+
+}  // namespace advisor
