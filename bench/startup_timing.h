@@ -47,7 +47,8 @@ struct Sample {
 };
 
 inline Sample runChild(const std::string& self, const char* kind) {
-  const std::string command = "'" + self + "' --child=" + kind;
+  // Qt's warnings on the child's stderr would bury the figures; run it by hand to see them.
+  const std::string command = "'" + self + "' --child=" + kind + " 2>/dev/null";
   const auto start = std::chrono::steady_clock::now();
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return {-1, -1};
