@@ -51,23 +51,35 @@ class TextTable {
 };
 
 std::string TextTable::text() const {
-  std::vector<std::size_t> widths(align_.size(), 0);
-  for (const auto& row : rows_)
+  return aligned_table(rows_, align_);
+}
+
+}  // namespace
+
+std::string aligned_table(const std::vector<std::vector<std::string>>& rows,
+                          std::string_view align) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()), 0);
     for (std::size_t c = 0; c < row.size(); ++c)
       widths[c] = std::max(widths[c], display_width(row[c]));
+  }
   std::string out;
-  for (const auto& row : rows_) {
+  for (const auto& row : rows) {
     std::string line;
     for (std::size_t c = 0; c < row.size(); ++c) {
-      const std::string padding(widths[c] - display_width(row[c]), ' ');
+      const std::size_t room = widths[c] - display_width(row[c]);
+      const std::size_t before = align[c] == 'r' ? room : align[c] == 'c' ? room / 2 : 0;
       if (c > 0) line += "  ";
-      line += align_[c] == 'r' ? padding + row[c] : row[c] + padding;
+      line += std::string(before, ' ') + row[c] + std::string(room - before, ' ');
     }
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + '\n';
   }
   return out;
 }
+
+namespace {
 
 // For people and for JSON, in the order of Verdict.
 struct VerdictNames {

@@ -51,6 +51,14 @@ std::string_view loss_note(LossEstimate estimate);
 // A ring's warnings, a plain sentence each, e.g. "перегрев: нагрев 52,3 K выше допустимых 40 K".
 std::vector<std::string> warning_texts(const Options& options, const RingAdvice& ring);
 
+// Rows of cells, the first usually titles, each column as wide as its widest
+// cell (in code points, as a monospaced view shows UTF-8), two spaces apart;
+// `align` has a letter a column: 'l' left, 'r' right, 'c' centred. Lines end
+// without trailing spaces.
+//   aligned_table({{"a", "bb"}, {"ccc", "d"}}, "lr") -> "a    bb\nccc   d\n"
+std::string aligned_table(const std::vector<std::vector<std::string>>& rows,
+                          std::string_view align);
+
 std::string fixed_text(double value, int decimals);
 std::string signed_text(double value, int decimals);
 std::string json_number(double value);

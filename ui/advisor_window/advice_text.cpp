@@ -33,38 +33,6 @@ std::string strandsText(int strands, const std::string& each) {
   return strands == 1 ? each : std::to_string(strands) + " × " + each;
 }
 
-// Code points, which is what a monospaced view shows of UTF-8 text.
-std::size_t displayWidth(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
-// Rows under a title row, each column as wide as its widest cell, aligned as
-// `alignment` says ('l', 'r' or 'c' a column).
-std::string alignedTable(const std::vector<std::vector<std::string>>& rows,
-                         std::string_view alignment) {
-  std::vector<std::size_t> widths;
-  for (const auto& row : rows) {
-    widths.resize(std::max(widths.size(), row.size()), 0);
-    for (std::size_t c = 0; c < row.size(); ++c)
-      widths[c] = std::max(widths[c], displayWidth(row[c]));
-  }
-  std::string out;
-  for (const auto& row : rows) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      const std::size_t room = widths[c] - displayWidth(row[c]);
-      const std::size_t before = alignment[c] == 'r' ? room : alignment[c] == 'c' ? room / 2 : 0;
-      if (c > 0) line += "  ";
-      line += std::string(before, ' ') + row[c] + std::string(room - before, ' ');
-    }
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line + '\n';
-  }
-  return out;
-}
-
 // A share in per cent with one decimal at most: 0.3 -> "30", 0.075 -> "7,5".
 std::string percentText(double share) {
   std::string text = fixed_text(share * 100, 1);
@@ -297,7 +265,7 @@ std::string reportText(const advice::Inputs& inputs, const advice::Options& opti
     rows.emplace_back();
     for (Cell& cell : windingCells(w, options.grade)) rows.back().push_back(std::move(cell.text));
   }
-  out += '\n' + alignedTable(rows, kWindingColumnAlignment);
+  out += '\n' + advice::aligned_table(rows, kWindingColumnAlignment);
   out += "Отрезать — длина одной жилы; обмотку из нескольких жил режут таким числом отрезков.\n";
   return out;
 }
