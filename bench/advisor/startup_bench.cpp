@@ -37,17 +37,14 @@ namespace {
 
 using startup_timing::FirstExpose;
 using startup_timing::median;
-using startup_timing::runChild;
-using startup_timing::Sample;
+using startup_timing::Samples;
 
 constexpr int kWidth = 1200;
 constexpr int kHeight = 760;
 
-void showWatched(QWidget* window, FirstExpose& watcher) {
+void showSized(QWidget* window, FirstExpose& watcher) {
   window->resize(kWidth, kHeight);
-  window->winId();
-  window->windowHandle()->installEventFilter(&watcher);
-  window->show();
+  startup_timing::showWatched(window, watcher);
 }
 
 int child(const char* kind, char** argv) {
@@ -58,7 +55,7 @@ int child(const char* kind, char** argv) {
   if (std::strcmp(kind, "advisor") == 0) {
     // Start-up as the program does it, up to the window's first showing.
     advisor_app::setUpApplication();
-    showWatched(new advisor::AdvisorWindow, watcher);
+    showSized(new advisor::AdvisorWindow, watcher);
   } else if (std::strcmp(kind, "bare") == 0) {
     auto* bare = new QMainWindow;
     bare->setWindowTitle(QString::fromUtf8(advisor_app::kTitle));
@@ -66,9 +63,9 @@ int child(const char* kind, char** argv) {
     bare->menuBar()->addMenu(QString::fromUtf8("&Отчёт"));
     bare->setCentralWidget(new QLabel(QString::fromUtf8("Зеловит — подбор кольца")));
     bare->statusBar();
-    showWatched(bare, watcher);
+    showSized(bare, watcher);
   } else {
-    showWatched(new QMainWindow, watcher);
+    showSized(new QMainWindow, watcher);
   }
   return QApplication::exec();
 }
@@ -84,28 +81,13 @@ int main(int argc, char** argv) {
   if (mkdtemp(folder) == nullptr) return 1;
   setenv("XDG_CONFIG_HOME", folder, 1);
 
-  constexpr int kKinds = 3;
-  const char* const kinds[kKinds] = {"empty", "bare", "advisor"};
-  std::vector<double> times[kKinds];
-  std::vector<long> memory[kKinds];
-  for (int i = 0; i < runs; ++i) {
-    for (int k = 0; k < kKinds; ++k) {
-      const Sample sample = runChild(self, kinds[k]);
-      if (sample.milliseconds < 0) {
-        std::fprintf(stderr, "advisor_startup_bench: the %s child failed\n", kinds[k]);
-        return 1;
-      }
-      times[k].push_back(sample.milliseconds);
-      memory[k].push_back(sample.kilobytes);
-    }
-  }
+  const std::vector<Samples> samples =
+      startup_timing::sampleKinds(self, {"empty", "bare", "advisor"}, runs);
   rmdir(folder);
-  std::printf("%-10s %8s %8s %10s  (median of %d runs, %s)\n", "window", "ms", "min ms", "RSS kB",
-              runs, std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen");
-  for (int k = 0; k < kKinds; ++k)
-    std::printf("%-10s %8.1f %8.1f %10ld\n", kinds[k], median(times[k]),
-                *std::min_element(times[k].begin(), times[k].end()), median(memory[k]));
-  std::printf("advisor / bare: %.2f   advisor / empty: %.2f\n", median(times[2]) / median(times[1]),
-              median(times[2]) / median(times[0]));
+  if (samples.empty()) return 1;
+  startup_timing::printTable(samples, runs);
+  const double advisor = median(samples[2].milliseconds);
+  std::printf("advisor / bare: %.2f   advisor / empty: %.2f\n",
+              advisor / median(samples[1].milliseconds), advisor / median(samples[0].milliseconds));
   return 0;
 }

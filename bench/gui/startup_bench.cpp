@@ -1,9 +1,10 @@
 // Start-up cost of the program beside a bare Qt window of the same size.
 //
-// The harness starts itself as a child process, once per run and kind; the
-// child prints the moment its window is first exposed and its resident
-// memory then, and exits. Reported: the median over the runs of the time
-// from spawning the child to that line, and the median resident set size.
+// The harness starts itself as a child process, once per run and kind, the
+// kinds taking turns; the child prints the moment its window is first exposed
+// and its resident memory then, and exits. Reported: the median over the runs
+// of the time from spawning the child to that line, and the median resident
+// set size.
 //
 // usage: gui_startup_bench [RUNS]   (default 15; offscreen unless QT_QPA_PLATFORM is set)
 
@@ -26,8 +27,7 @@ namespace {
 
 using startup_timing::FirstExpose;
 using startup_timing::median;
-using startup_timing::runChild;
-using startup_timing::Sample;
+using startup_timing::Samples;
 
 int child(const char* kind, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -39,18 +39,14 @@ int child(const char* kind, char** argv) {
     // Start-up as the program does it, up to the main window's first showing.
     app::setUpApplication();
     auto* mainWindow = new MainWindow;
-    mainWindow->winId();
-    mainWindow->windowHandle()->installEventFilter(&watcher);
-    mainWindow->show();
+    startup_timing::showWatched(mainWindow, watcher);
     auto* aboutWindow = new AboutWindow;
     app::connectWindows(*mainWindow, *aboutWindow);
     shown = mainWindow;
   } else {
     auto* bare = new QMainWindow;
     bare->setFixedSize(697, 475);
-    bare->winId();
-    bare->windowHandle()->installEventFilter(&watcher);
-    bare->show();
+    startup_timing::showWatched(bare, watcher);
     shown = bare;
   }
   (void)shown;
@@ -63,22 +59,8 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strncmp(argv[1], "--child=", 8) == 0) return child(argv[1] + 8, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   const std::string self = argv[0];
-  std::printf("%-10s %8s %8s %10s  (median of %d runs)\n", "window", "ms", "min ms", "RSS kB",
-              runs);
-  for (const char* kind : {"bare", "zelovit"}) {
-    std::vector<double> times;
-    std::vector<long> memory;
-    for (int i = 0; i < runs; ++i) {
-      const Sample sample = runChild(self, kind);
-      if (sample.milliseconds < 0) {
-        std::fprintf(stderr, "gui_startup_bench: the %s child failed\n", kind);
-        return 1;
-      }
-      times.push_back(sample.milliseconds);
-      memory.push_back(sample.kilobytes);
-    }
-    std::printf("%-10s %8.1f %8.1f %10ld\n", kind, median(times),
-                *std::min_element(times.begin(), times.end()), median(memory));
-  }
+  const std::vector<Samples> samples = startup_timing::sampleKinds(self, {"bare", "zelovit"}, runs);
+  if (samples.empty()) return 1;
+  startup_timing::printTable(samples, runs);
   return 0;
 }
