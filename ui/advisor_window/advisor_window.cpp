@@ -617,14 +617,10 @@ void AdvisorWindow::buildOptionsPanel() {
   connect(material_, &QComboBox::currentIndexChanged, this, &AdvisorWindow::recompute);
   for (QCheckBox* box : series_) connect(box, &QCheckBox::toggled, this, &AdvisorWindow::recompute);
 
-  std::vector<QWidget*> order = {optionsToggle_};
-  for (const Field field : {Field::ku, Field::windingTemp, Field::coat}) {
-    order.push_back(fields_[index(field)].edit);
-    if (field == Field::ku) order.push_back(grade_);
-  }
-  order.push_back(material_);
-  order.push_back(fields_[index(Field::ambient)].edit);
-  order.push_back(fields_[index(Field::maxRise)].edit);
+  const auto edit = [this](Field field) -> QWidget* { return fields_[index(field)].edit; };
+  std::vector<QWidget*> order = {optionsToggle_,           edit(Field::ku),     grade_,
+                                 edit(Field::windingTemp), edit(Field::coat),   material_,
+                                 edit(Field::ambient),     edit(Field::maxRise)};
   order.insert(order.end(), series_.begin(), series_.end());
   order.insert(order.end(), {ownRingsButton_, forgetRingsButton_, showFailing_});
   chainTabOrder(order);
