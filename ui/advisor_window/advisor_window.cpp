@@ -118,6 +118,16 @@ QLabel* messageLabel(const QString& objectName, QWidget* parent) {
   return label;
 }
 
+// A line in bold above a table.
+QLabel* headline(const QString& objectName, QWidget* parent) {
+  auto* label = new LineLabel(parent);
+  label->setObjectName(objectName);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
+
 // About as wide as a field and its unit: the list that opens shows the whole
 // names, so they need not widen the panel.
 void fitComboToFields(QComboBox* combo) {
@@ -461,11 +471,7 @@ QWidget* AdvisorWindow::createOptionsPanel() {
 QWidget* AdvisorWindow::createRingsPanel() {
   auto* panel = new QWidget;
   auto* column = new QVBoxLayout(panel);
-  recommendation_ = new LineLabel(panel);
-  recommendation_->setObjectName(QStringLiteral("recommendation"));
-  QFont bold = recommendation_->font();
-  bold.setBold(true);
-  recommendation_->setFont(bold);
+  recommendation_ = headline(QStringLiteral("recommendation"), panel);
   column->addWidget(recommendation_);
   staleNote_ = messageLabel(QStringLiteral("staleNote"), panel);
   staleNote_->setText(
@@ -524,11 +530,7 @@ QWidget* AdvisorWindow::createRingsPanel() {
 QWidget* AdvisorWindow::createRingPanel() {
   auto* panel = new QWidget;
   auto* column = new QVBoxLayout(panel);
-  ringTitle_ = new LineLabel(panel);
-  ringTitle_->setObjectName(QStringLiteral("ringTitle"));
-  QFont bold = ringTitle_->font();
-  bold.setBold(true);
-  ringTitle_->setFont(bold);
+  ringTitle_ = headline(QStringLiteral("ringTitle"), panel);
   column->addWidget(ringTitle_);
   windings_ = new WindingsModel(this);
   windingsView_ = new QTableView(panel);
