@@ -202,6 +202,15 @@ std::string material_choice_text(const Material& material) {
 }
 
 std::string not_a_number_text(std::string_view written) {
+  switch (read_decimal(written).problem) {
+    case NumberProblem::too_large:
+      return quoted(written) + " — слишком большое число";
+    case NumberProblem::too_small:
+      return quoted(written) + " — слишком близко к нулю";
+    case NumberProblem::none:
+    case NumberProblem::not_a_number:
+      break;
+  }
   return quoted(written) + " — не число";
 }
 
@@ -209,33 +218,72 @@ std::string allowed_text(const Range& range) {
   return "допустимо от " + decimal_text(range.low) + " до " + decimal_text(range.high);
 }
 
+std::string ring_problem_text(RingsFileError::Problem problem, RingsFileError::Field field) {
+  using Problem = RingsFileError::Problem;
+  using Field = RingsFileError::Field;
+  switch (problem) {
+    case Problem::field_count:
+      break;
+    case Problem::empty:
+      return "пусто";
+    case Problem::unprintable:
+      return "не текст UTF-8 или есть управляющие символы";
+    case Problem::comment_mark:
+      return "не может начинаться с «#»: так в файле колец начинается примечание";
+    case Problem::not_a_number:
+      return "не число";
+    case Problem::not_whole:
+      return "нужно целое число";
+    case Problem::not_above_zero:
+      return std::string(kNotAboveZeroText);
+    case Problem::above_largest: {
+      const bool size =
+          field == Field::outer_d || field == Field::inner_d || field == Field::height;
+      return "больше " + fixed_text(ring_value_largest(field), 0) +
+             (size                              ? " мм"
+              : field == Field::test_inductance ? " мкГн"
+                                                : "");
+    }
+    case Problem::not_below_outer:
+      return "должно быть меньше D";
+    case Problem::mu_twice:
+      return "μ следует из пробной обмотки: поставьте «-»";
+    case Problem::test_half:
+      return "нужны и индуктивность пробной обмотки, и её витки";
+  }
+  return "нужно 4 поля через табуляцию (название, D, d, h), по желанию ещё число колец, феррит, "
+         "μ и пробная обмотка (L, мкГн, и витки)";
+}
+
 std::string rings_file_error_text(const RingsFileError& error) {
   using Problem = RingsFileError::Problem;
-  static constexpr std::array<std::string_view, 4> kFields = {
-      "название", "D (наружный диаметр)", "d (внутренний диаметр)", "h (высота)"};
+  static constexpr std::array<std::string_view, 9> kFields = {"название",
+                                                              "D (наружный диаметр)",
+                                                              "d (внутренний диаметр)",
+                                                              "h (высота)",
+                                                              "число колец",
+                                                              "феррит",
+                                                              "μ",
+                                                              "L пробной обмотки (мкГн)",
+                                                              "витки пробной обмотки"};
   std::string text = "Файл " + quoted(error.file) + ", строка " + std::to_string(error.line);
   if (error.field != RingsFileError::whole_line)
-    text += ", поле " + std::string(kFields[static_cast<std::size_t>(error.field)]);
+    text += ", поле " + std::string(kFields.at(static_cast<std::size_t>(error.field)));
   text += ": ";
-  const std::string written = quoted(error.written) + " — ";
+  const auto field = static_cast<RingsFileError::Field>(error.field);
   switch (error.problem) {
     case Problem::field_count:
-      return text + "нужно 4 поля через табуляцию (название, D, d, h), а их " +
+      return text + ring_problem_text(error.problem, field) + ", а их " +
              std::to_string(error.found);
     case Problem::empty:
-      return text + "пусто";
     case Problem::unprintable:
-      return text + "не текст UTF-8 или есть управляющие символы";
+    case Problem::test_half:
+      return text + ring_problem_text(error.problem, field);
     case Problem::not_a_number:
       return text + not_a_number_text(error.written);
-    case Problem::not_above_zero:
-      return text + written + std::string(kNotAboveZeroText);
-    case Problem::above_largest:
-      return text + written + "больше " + decimal_text(kLargestRingMm) + " мм";
-    case Problem::not_below_outer:
-      return text + written + "должно быть меньше D";
+    default:
+      return text + quoted(error.written) + " — " + ring_problem_text(error.problem, field);
   }
-  return text;
 }
 
 std::string_view loss_note(LossEstimate estimate) {

@@ -15,6 +15,7 @@
 //   winding_name(primary)        -> "первичная"; of the second load's winding "вторичная 2"
 //   wire_text(3 strands of 0.56) -> "3 × 0,56"
 //   not_a_number_text("2O")      -> "«2O» — не число"
+//   not_a_number_text("1e400")   -> "«1e400» — слишком большое число"
 //   allowed_text(kKuRange)       -> "допустимо от 0,05 до 0,7"
 //   capitalized("допустимо …")   -> "Допустимо …"
 //   rings_file_error_text(…)     -> "Файл «мои.txt», строка 2, поле d (внутренний диаметр):
@@ -62,7 +63,8 @@ std::string strands_text(int strands, const std::string& each);
 std::string material_choice_text(const Material& material);
 
 // What is wrong with a number the user wrote, in the words the form and the
-// command line both use.
+// command line both use: not a number, or one too large or too near zero for
+// a double (read_decimal's problem).
 std::string not_a_number_text(std::string_view written);
 std::string allowed_text(const Range& range);
 inline constexpr std::string_view kNotAboveZeroText = "должно быть больше нуля";
@@ -76,6 +78,9 @@ std::string no_rings_in_file_text(std::string_view file);
 //   input_problem_text(no_load_power, …) -> "Ни одна нагрузка не потребляет ток: задайте ток
 //                                             хотя бы одной нагрузки"
 std::string input_problem_text(InputProblem problem, const Inputs& inputs);
+// What is wrong with a field of a ring, without the value: "должно быть меньше D",
+// "больше 1000 мм"; the same words for the rings file and a design file's rings.
+std::string ring_problem_text(RingsFileError::Problem problem, RingsFileError::Field field);
 
 // Why the core loss was not estimated; empty when it was.
 std::string_view loss_note(LossEstimate estimate);

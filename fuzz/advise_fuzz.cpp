@@ -6,6 +6,7 @@
 // one; a file ring that is no proper ring; a file error that keeps rings or
 // does not name file and line; a recommendation that is not an adequate ring
 // that fits; a text that is not printable UTF-8 line by line.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "advice/advice.h"
 #include "advice/input_text.h"
 #include "advice/json.h"
+#include "advice/own_rings.h"
 #include "advice/report.h"
 #include "advice/text.h"
 #include "cli/advise/command_line.h"
@@ -44,12 +46,33 @@ void check_rings_file(const advice::RingsFile& file) {
                  "a file error names no file and line");
     return;
   }
-  for (const advice::Ring& ring : file.rings) {
+  fuzz::expect(file.tests.size() == file.rings.size(), "not a test winding entry per ring");
+  for (std::size_t i = 0; i < file.rings.size(); ++i) {
+    const advice::Ring& ring = file.rings[i];
     fuzz::expect(ring.outer_d_mm > ring.inner_d_mm && ring.inner_d_mm > 0 && ring.height_mm > 0 &&
                      ring.outer_d_mm <= advice::kLargestRingMm &&
                      ring.height_mm <= advice::kLargestRingMm,
                  "a file ring that is no proper ring");
     fuzz::expect(!ring.name.empty() && advice::printable_utf8(ring.name), "a bad ring name");
+    fuzz::expect(ring.quantity >= 0 && ring.quantity <= advice::kMostPieces, "a bad quantity");
+    fuzz::expect(ring.material.empty() || advice::printable_utf8(ring.material), "a bad ferrite");
+    fuzz::expect(ring.mu >= 0 && std::isfinite(ring.mu), "a bad μ");
+    fuzz::expect(!file.tests[i].given() || ring.mu > 0, "a test winding without its μ");
+  }
+  // The drawer writes what it read, and reads that back the same.
+  const advice::RingsFile again =
+      advice::parse_rings(advice::rings_file_text(file.rings, file.tests), "own.rings");
+  fuzz::expect(!again.error && again.rings.size() == file.rings.size(),
+               "the rings file written does not read back");
+  for (std::size_t i = 0; i < file.rings.size() && !again.error; ++i) {
+    const advice::Ring& a = file.rings[i];
+    const advice::Ring& b = again.rings[i];
+    fuzz::expect(a.name == b.name && a.outer_d_mm == b.outer_d_mm && a.inner_d_mm == b.inner_d_mm &&
+                     a.height_mm == b.height_mm && a.quantity == b.quantity &&
+                     a.material == b.material && a.mu == b.mu &&
+                     file.tests[i].inductance_uh == again.tests[i].inductance_uh &&
+                     file.tests[i].turns == again.tests[i].turns,
+                 "a ring of the rings file reads back otherwise");
   }
 }
 

@@ -52,6 +52,7 @@ bad_usage() {  # expected message, arguments...
 }
 bad_usage "--ku: «0,9» — допустимо от 0,05 до 0,7" "${worked[@]}" --ku=0,9
 bad_usage "--freq: «fast» — не число" --b=0,2 --supply=310 --freq fast --load=12:2
+bad_usage "--supply: «1e400» — слишком большое число" --b=0,2 --supply=1e400 --freq=50 --load=12:2
 bad_usage "неизвестный параметр «--colour»" "${worked[@]}" --colour=red
 bad_usage "--series: «W» — нет такой серии (К, R или TX)" "${worked[@]}" --series=К,W
 bad_usage "не задан --supply=V" --b=0,2 --freq=50 --load=12:2

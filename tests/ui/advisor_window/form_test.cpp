@@ -27,6 +27,7 @@ TEST(AdvisorForm, GivesEachBadFieldItsOwnMessage) {
   const FieldCase cases[] = {
       {Field::bMax, "0,2x", Field::bMax, "«0,2x» — не число"},
       {Field::bMax, "1,5.2", Field::bMax, "«1,5.2» — не число"},
+      {Field::bMax, "1e400", Field::bMax, "«1e400» — слишком большое число"},
       {Field::supply, "", Field::supply, "Введите число"},
       {Field::supply, "  ", Field::supply, "Введите число"},
       {Field::frequency, "0", Field::frequency, "Должно быть больше нуля"},
