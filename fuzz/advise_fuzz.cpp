@@ -1,6 +1,7 @@
-// zelovit-advise's inputs: the option parser and the rings file, then the
-// advice and both texts on whatever they accept. The input is the arguments,
-// one a line, then a NUL, then the rings file.
+// zelovit-advise's inputs: the option parser, the rings file and a design,
+// then the advice and both texts on whatever they accept. The input is the
+// arguments, one a line, then a NUL, the rings file, and after a second NUL a
+// design file, whose options the arguments are parsed on.
 //
 // A finding: a parse that fails without a one-line message or succeeds with
 // one; a file ring that is no proper ring; a file error that keeps rings or
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "advice/advice.h"
+#include "advice/design_file.h"
 #include "advice/input_text.h"
 #include "advice/json.h"
 #include "advice/own_rings.h"
@@ -99,14 +101,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const advise_cli::ParsedCommandLine parsed = advise_cli::parse_command_line(args);
   fuzz::expect(parsed.error.find('\n') == std::string::npos, "a message of more than one line");
 
+  const std::string_view rest = nul == std::string_view::npos ? "" : input.substr(nul + 1);
+  const std::size_t second = rest.find('\0');
   const advice::RingsFile file = nul == std::string_view::npos
                                      ? advice::RingsFile{}
-                                     : advice::parse_rings(input.substr(nul + 1), "own.rings");
+                                     : advice::parse_rings(rest.substr(0, second), "own.rings");
   check_rings_file(file);
   if (!parsed.error.empty() || parsed.line.help || parsed.line.version) return 0;
 
-  const advise_cli::CommandLine& line = parsed.line;
-  const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, file.rings);
+  std::vector<advice::Ring> own = file.rings;
+  advise_cli::ParsedCommandLine over_design = parsed;
+  if (second != std::string_view::npos) {
+    const advice::DesignFile design = advice::read_design(rest.substr(second + 1), "a.zelovit");
+    if (design.error) return 0;
+    over_design = advise_cli::parse_command_line(args, &design.design, "a.zelovit");
+    fuzz::expect(over_design.error.find('\n') == std::string::npos,
+                 "a message of more than one line over a design");
+    if (!over_design.error.empty()) return 0;
+    own.insert(own.end(), design.design.rings.begin(), design.design.rings.end());
+  }
+  const advise_cli::CommandLine& line = over_design.line;
+  const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, own);
   check_advice(line, advice::advise(line.inputs, line.options, rings));
   return 0;
 }
