@@ -8,6 +8,7 @@
 
 #include "advice/insulation_data.h"
 #include "advice/json.h"
+#include "advice/own_rings.h"
 
 namespace advice {
 
@@ -426,6 +427,44 @@ std::string recommendation_text(const Advice& advice) {
   return none;
 }
 
+std::string skin_depth_text(const Advice& advice) {
+  return "скин-слой " + fixed_text(advice.skin_depth_mm, 3) + " мм";
+}
+
+std::string load_power_text(const Advice& advice) {
+  // The load's powers do not depend on the ring: any ring the calculator got that far on says them.
+  const auto sized =
+      std::find_if(advice.rings.begin(), advice.rings.end(),
+                   [](const RingAdvice& r) { return std::isfinite(r.calculator.p_used); });
+  if (sized == advice.rings.end()) return {};
+  return "Pн " + fixed_text(sized->calculator.p_load, 1) + " Вт, Pисп " +
+         fixed_text(sized->calculator.p_used, 1) + " Вт";
+}
+
+std::string_view no_material_text() {
+  return "Материал не задан: потери в сердечнике и нагрев не оцениваются";
+}
+
+std::string own_ring_text(const Ring& ring) {
+  if (ring.series != Series::user) return {};
+  std::string facts;
+  const auto add = [&facts](const std::string& fact) {
+    facts += (facts.empty() ? ": " : ", ") + fact;
+  };
+  if (ring.quantity > 0) add(std::to_string(ring.quantity) + " шт.");
+  if (!ring.material.empty()) add("феррит " + ring.material);
+  if (ring.mu > 0) add("μ " + fixed_text(ring.mu, 0));
+  std::string text = "Ваше кольцо" + facts;
+  if (const Ring* twin = standard_twin(ring); twin != nullptr && twin->name != ring.name)
+    text += "; размеры как у " + twin->name;
+  return text;
+}
+
+std::string_view mu_formula_text() {
+  return "μ = L·le/(μ0·N²·Ae): L — индуктивность пробной обмотки, N — её витки, le и Ae — "
+         "эффективные длина магнитного пути и сечение кольца.";
+}
+
 std::vector<std::string> input_lines(const Advice& advice) {
   const Inputs& inputs = advice.inputs;
   const Options& options = advice.options;
@@ -439,21 +478,16 @@ std::vector<std::string> input_lines(const Advice& advice) {
           " В; F " + decimal_text(inputs.f_khz) + " кГц; нагрузки: " + loads,
       "Ku " + decimal_text(options.ku) + "; эмаль класса " + std::to_string(options.grade) +
           "; обмотки при " + decimal_text(options.winding_temp_c) + " °C; покрытие кольца " +
-          decimal_text(options.coat_mm) + " мм; скин-слой " + fixed_text(advice.skin_depth_mm, 3) +
-          " мм; допуск напряжений " + tolerance_text(options),
+          decimal_text(options.coat_mm) + " мм; " + skin_depth_text(advice) +
+          "; допуск напряжений " + tolerance_text(options),
       insulation_line(advice),
       options.material == nullptr
-          ? "Материал не задан: потери в сердечнике и нагрев не оцениваются"
+          ? std::string(no_material_text())
           : "Материал " + std::string(options.material->name) + ": вокруг " +
                 decimal_text(options.ambient_c) + " °C, допустимый нагрев " +
                 decimal_text(options.max_rise_k) + " K"};
-  // The load's powers do not depend on the ring: any ring the calculator got that far on says them.
-  const auto sized =
-      std::find_if(advice.rings.begin(), advice.rings.end(),
-                   [](const RingAdvice& r) { return std::isfinite(r.calculator.p_used); });
-  if (sized != advice.rings.end())
-    lines.push_back("Pн " + fixed_text(sized->calculator.p_load, 1) + " Вт, Pисп " +
-                    fixed_text(sized->calculator.p_used, 1) + " Вт");
+  if (std::string powers = load_power_text(advice); !powers.empty())
+    lines.push_back(std::move(powers));
   return lines;
 }
 
@@ -482,6 +516,7 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
   }
   if (!ring.usable()) lines.push_back("Не подходит: " + fail_reason(ring, advice));
   for (std::string& line : thermal_lines(ring, advice)) lines.push_back(std::move(line));
+  if (std::string own = own_ring_text(ring.ring); !own.empty()) lines.push_back(std::move(own));
   return lines;
 }
 

@@ -98,13 +98,25 @@ std::vector<std::string> warning_texts(const RingAdvice& ring, const Advice& adv
 // The headline: the recommendation, or the one reason there is none.
 std::string recommendation_text(const Advice& advice);
 
+// "скин-слой 0,296 мм" at the winding temperature.
+std::string skin_depth_text(const Advice& advice);
+// "Pн 53,3 Вт, Pисп 58,0 Вт"; empty when the calculator sized no ring that far.
+std::string load_power_text(const Advice& advice);
+// Why nothing is said of loss and heat without a material.
+std::string_view no_material_text();
+// What the user said of a ring of their own: "Ваше кольцо: 3 шт., феррит N87,
+// μ 2200; размеры как у К32×20×9"; empty for a standard ring.
+std::string own_ring_text(const Ring& ring);
+// How μ follows from a test winding, for whoever types one in.
+std::string_view mu_formula_text();
+
 // The design asked for and the options, a line each, with the skin depth and
 // the powers of the load.
 std::vector<std::string> input_lines(const Advice& advice);
 
 // The ring: its dimensions, power, whole turns and flux density, the outputs,
 // fit, hole and copper loss, why it cannot be used; with a material its core,
-// loss and heat.
+// loss and heat; for a ring of the user's, what they said of it.
 std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice);
 
 // "Внимание: …" a warning, and the flux density they suggest.
