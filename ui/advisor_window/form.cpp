@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "advice/input_text.h"
+#include "advice/own_rings.h"
 #include "advice/text.h"
 
 namespace advisor_window {
@@ -161,13 +162,123 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings) {
 }
 
 std::vector<advice::Ring> ringsToConsider(const FormTexts& form,
-                                          std::span<const advice::Ring> ownRings) {
-  std::vector<advice::Ring> rings;
-  for (const advice::Ring& ring : advice::standard_rings())
-    for (std::size_t k = 0; k < kSeries.size(); ++k)
-      if (form.series[k] && ring.series == kSeries[k]) rings.push_back(ring);
-  rings.insert(rings.end(), ownRings.begin(), ownRings.end());
-  return rings;
+                                          std::span<const advice::Ring> ownRings, bool onlyOwn) {
+  std::array<bool, 3> series{};
+  for (std::size_t k = 0; k < kSeries.size(); ++k)
+    series.at(static_cast<std::size_t>(kSeries[k])) = form.series[k];
+  return advice::rings_to_consider(series, ownRings, onlyOwn);
+}
+
+bool isWorkedExample(const FormTexts& form) {
+  const FormTexts example = defaultForm();
+  return form.texts == example.texts && form.grade == example.grade &&
+         form.series == example.series && form.material == example.material;
+}
+
+namespace {
+
+// The names the window and the command line use for the series, in the order of kSeries.
+constexpr std::array<std::string_view, 3> kSeriesNames = {"К", "R", "TX"};
+
+std::string seriesText(const std::array<bool, 3>& series) {
+  std::string text;
+  for (std::size_t k = 0; k < series.size(); ++k)
+    if (series[k]) text += (text.empty() ? "" : ",") + std::string(kSeriesNames[k]);
+  return text;
+}
+
+// The series a text names, as the command line reads them: one or more, by commas.
+std::optional<std::array<bool, 3>> readSeries(std::string_view text) {
+  std::array<bool, 3> series{};
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::string folded = advice::fold_name(text.substr(0, comma));
+    const auto named =
+        std::find_if(kSeriesNames.begin(), kSeriesNames.end(),
+                     [&](std::string_view n) { return advice::fold_name(n) == folded; });
+    if (named == kSeriesNames.end()) return std::nullopt;
+    series[static_cast<std::size_t>(named - kSeriesNames.begin())] = true;
+    if (comma == std::string_view::npos) return series;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// Sets the choice `name` of the form from `text`; what is wrong when the form offers no such
+// choice.
+std::string setChoice(FormTexts& form, const std::string& name, const std::string& text) {
+  const std::string value = "«options." + name + "» — «" + text + "»: ";
+  if (name == "grade") {
+    if (text != "1" && text != "2") return value + "нужно 1 или 2";
+    form.grade = text == "1" ? 1 : 2;
+  } else if (name == "material") {
+    const advice::Material* material = advice::find_material(text);
+    if (!text.empty() && material == nullptr) return value + "нет такого материала";
+    form.material = material == nullptr ? std::string() : std::string(material->name);
+  } else {
+    const std::optional<std::array<bool, 3>> series = readSeries(text);
+    if (!series) return value + "нет такой серии (К, R или TX)";
+    form.series = *series;
+  }
+  return {};
+}
+
+// The loads' six fields from texts "VOLTS:AMPS", in order; the rest empty.
+std::string setLoads(FormTexts& form, const std::vector<std::string>& texts) {
+  if (texts.size() > 3) return "«options.load» — больше трёх нагрузок";
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string text = k < texts.size() ? texts[k] : ":";
+    const std::size_t colon = text.find(':');
+    form[loadVoltage(k)] = text.substr(0, colon);
+    form[loadCurrent(k)] = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<advice::DesignOption> formOptions(const FormTexts& form) {
+  std::vector<advice::DesignOption> options;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const std::string name = kFieldOptions[i];
+    if (name == "load") {
+      if (i != index(Field::load1Voltage)) continue;
+      advice::DesignOption& loads = options.emplace_back(advice::DesignOption{"load", {}});
+      for (std::size_t k = 0; k < 3; ++k)
+        if (!blank(form[loadVoltage(k)]) || !blank(form[loadCurrent(k)]))
+          loads.texts.push_back(form[loadVoltage(k)] + ":" + form[loadCurrent(k)]);
+      continue;
+    }
+    options.push_back({name, {form.texts[i]}});
+  }
+  options.push_back({"grade", {std::to_string(form.grade)}});
+  if (!form.material.empty()) options.push_back({"material", {form.material}});
+  if (const std::string series = seriesText(form.series); !series.empty())
+    options.push_back({"series", {series}});
+  return options;
+}
+
+FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, FormTexts base) {
+  FormFromOptions result{std::move(base), {}, {}};
+  for (const advice::DesignOption& option : options) {
+    if (option.texts.empty()) continue;
+    const auto field = std::find(kFieldOptions.begin(), kFieldOptions.end(), option.name);
+    const bool choice =
+        option.name == "grade" || option.name == "material" || option.name == "series";
+    if (option.name == "load") {
+      result.error = setLoads(result.form, option.texts);
+    } else if (field == kFieldOptions.end() && !choice) {
+      result.unknown.push_back(option);
+    } else if (option.texts.size() > 1) {
+      result.error = "«options." + option.name + "» — задано больше одного раза";
+    } else if (choice) {
+      result.error = setChoice(result.form, option.name, option.texts.front());
+    } else {
+      result.form.texts[static_cast<std::size_t>(field - kFieldOptions.begin())] =
+          option.texts.front();
+    }
+    if (!result.error.empty()) return result;
+  }
+  return result;
 }
 
 }  // namespace advisor_window

@@ -15,6 +15,11 @@
 //                                              primary voltage (advice::input_problem)
 //   texts[load3Current] = "1", load3Voltage "" -> message for load3Voltage
 //   material "N87"                          -> options.material N87; an unknown name: none
+//   formOptions(defaultForm())              -> b "0,2", supply "310", freq "50",
+//                                              load ["12:2", "5:1", "24:0,5"], ku "0,3", …
+//   formFromOptions({{"ku", {"0,4"}}, {"tolerance", {"2"}}}, defaultForm())
+//                                           -> ku "0,4", the rest as given; unknown: tolerance
+//   formFromOptions({{"grade", {"3"}}}, …)  -> error "«options.grade» — «3»: нужно 1 или 2"
 #pragma once
 
 #include <array>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "advice/advice.h"
+#include "advice/design_file.h"
 
 namespace advisor_window {
 
@@ -50,12 +56,18 @@ enum class Field : std::size_t {
 };
 inline constexpr std::size_t kFieldCount = 18;
 
-// Each field's name: its objectName in the window and its key in the settings.
+// Each field's name: its objectName in the window and its key in old settings.
 inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
     "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",
     "load2Voltage", "load2Current", "load3Voltage", "load3Current", "ku",
     "windingTemp",  "coat",         "ambient",      "maxRise",      "tolerance",
     "tapeLayers",   "tapeThickness", "leads"};
+
+// The option of zelovit-advise each field's text is the value of, as a design
+// file names it; the loads' fields together make the values of "load".
+inline constexpr std::array<const char*, kFieldCount> kFieldOptions = {
+    "b",    "supply", "freq", "load", "load", "load",    "load",
+    "load", "load",   "ku",   "temp", "coat", "ambient", "max-rise"};
 
 inline constexpr std::size_t index(Field field) {
   return static_cast<std::size_t>(field);
@@ -99,8 +111,32 @@ struct FormReading {
 // `ownRings`: how many rings the user's file gave.
 FormReading readForm(const FormTexts& form, std::size_t ownRings = 0);
 
-// The chosen standard series, then the user's rings.
+// The chosen standard series, then the user's rings (an own ring of a
+// standard size in its place); with onlyOwn the user's rings alone.
 std::vector<advice::Ring> ringsToConsider(const FormTexts& form,
-                                          std::span<const advice::Ring> ownRings);
+                                          std::span<const advice::Ring> ownRings,
+                                          bool onlyOwn = false);
+
+// Whether the form holds the worked example of defaultForm() in every field
+// and choice.
+bool isWorkedExample(const FormTexts& form);
+
+// The form as the options of a design: each field and choice under the name
+// of zelovit-advise's option it is the value of, its text as typed. A load
+// whose two fields are empty is left out; a material or series not chosen too
+// (that no series is chosen the design says by only_own, design.h).
+std::vector<advice::DesignOption> formOptions(const FormTexts& form);
+
+struct FormFromOptions {
+  FormTexts form;
+  // The options the form has no place for (a newer program's), in their order.
+  std::vector<advice::DesignOption> unknown;
+  // What the form cannot show: "«options.grade» — «3»: нужно 1 или 2"; empty when all is well.
+  std::string error;
+};
+
+// `base` with the values of `options` in place; a field or choice the options
+// do not name keeps its value in `base`.
+FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, FormTexts base);
 
 }  // namespace advisor_window

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -74,11 +75,22 @@ QString plainCaption(const char* caption) {
   return u(caption).remove(QLatin1Char('&'));
 }
 
-// About as wide as a field and its unit: the list that opens shows the whole
-// names, so they need not widen the panel.
+// As wide as the field and its unit beside it, never wider: the options never
+// widen the pane, and a wider pane gives the names more room. The list that
+// opens shows them whole.
 void fitComboToFields(QComboBox* combo) {
-  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo->setMinimumContentsLength(12);
+  combo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+// Rows of fields closer together than a form's default, so that every field
+// shows on a low screen.
+void tighten(QGridLayout* grid) {
+  const int gap = grid->verticalSpacing() > 0 ? grid->verticalSpacing() : 6;
+  grid->setVerticalSpacing(gap * 2 / 3);
+  QMargins margins = grid->contentsMargins();
+  margins.setTop(margins.top() / 2);
+  margins.setBottom(margins.bottom() / 2);
+  grid->setContentsMargins(margins);
 }
 
 void chainTabOrder(const std::vector<QWidget*>& order) {
@@ -87,46 +99,56 @@ void chainTabOrder(const std::vector<QWidget*>& order) {
 
 }  // namespace
 
-InputsPanel::InputsPanel(QAction* ownRings, QWidget* parent)
-    : QScrollArea(parent), ownRingsAction_(ownRings) {
+InputsPanel::InputsPanel(QAction* ownRings, QAction* drawer, QWidget* parent)
+    : QScrollArea(parent), ownRingsAction_(ownRings), drawerAction_(drawer) {
   auto* panel = new QWidget;
   column_ = new QVBoxLayout(panel);
 
+  exampleNote_ = new QLabel(u("Пример: замените значения своими."), panel);
+  exampleNote_->setObjectName(QStringLiteral("exampleNote"));
+  exampleNote_->setWordWrap(true);
+  exampleNote_->hide();
+  column_->addWidget(exampleNote_);
+
   auto* design = new QGroupBox(u("Трансформатор"), panel);
   auto* designGrid = new QGridLayout(design);
+  tighten(designGrid);
   for (const Field field : {Field::bMax, Field::supply, Field::frequency}) {
     createField(field, design);
     const NumberField& f = fields_[index(field)];
-    const int row = 2 * static_cast<int>(index(field));
+    const int row = static_cast<int>(index(field));
     designGrid->addWidget(f.caption, row, 0);
     designGrid->addWidget(f.edit, row, 1);
     designGrid->addWidget(f.unit, row, 2);
-    designGrid->addWidget(f.message, row + 1, 0, 1, 3);
   }
+  designGrid->addWidget(messageLine({Field::bMax, Field::supply, Field::frequency}, design), 3, 0,
+                        1, 3);
   designGrid->setColumnStretch(2, 1);
+  // The captions' column as wide as the options' widest caption: the fields of
+  // both line up, and the options, when they unfold, are no wider.
+  designGrid->setColumnMinimumWidth(0, widestCaption());
   column_->addWidget(design);
 
-  auto* loads = new QGroupBox(u("Нагрузки"), panel);
+  auto* loads = new QGroupBox(u("Нагрузки: напряжение и ток"), panel);
   auto* loadsGrid = new QGridLayout(loads);
-  loadsGrid->addWidget(new LineLabel(u("Напряжение"), loads), 0, 1, 1, 2);
-  loadsGrid->addWidget(new LineLabel(u("Ток"), loads), 0, 3, 1, 2);
+  tighten(loadsGrid);
   for (std::size_t k = 0; k < 3; ++k) {
     createField(loadVoltage(k), loads);
     createField(loadCurrent(k), loads);
     const NumberField& v = fields_[index(loadVoltage(k))];
     const NumberField& i = fields_[index(loadCurrent(k))];
-    const int row = 2 * static_cast<int>(k) + 1;
+    const int row = static_cast<int>(k);
     i.caption->hide();
     loadsGrid->addWidget(v.caption, row, 0);
     loadsGrid->addWidget(v.edit, row, 1);
     loadsGrid->addWidget(v.unit, row, 2);
     loadsGrid->addWidget(i.edit, row, 3);
     loadsGrid->addWidget(i.unit, row, 4);
-    auto* messages = new QVBoxLayout;
-    messages->addWidget(v.message);
-    messages->addWidget(i.message);
-    loadsGrid->addLayout(messages, row + 1, 0, 1, 5);
   }
+  loadsGrid->addWidget(messageLine({Field::load1Voltage, Field::load1Current, Field::load2Voltage,
+                                    Field::load2Current, Field::load3Voltage, Field::load3Current},
+                                   loads),
+                       3, 0, 1, 5);
   loadsGrid->setColumnStretch(4, 1);
   column_->addWidget(loads);
 
@@ -150,7 +172,32 @@ InputsPanel::InputsPanel(QAction* ownRings, QWidget* parent)
   setWidget(panel);
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connectFields(Field::bMax, Field::load3Current);
+}
+
+// The messages of `fields` side by side on one line of their own height,
+// kept whether or not a message shows.
+QWidget* InputsPanel::messageLine(std::initializer_list<Field> fields, QWidget* parent) {
+  auto* line = new QWidget(parent);
+  auto* row = new QHBoxLayout(line);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (const Field field : fields) row->addWidget(fields_[index(field)].message, 1);
+  line->setFixedHeight(fields_[index(*fields.begin())].message->sizeHint().height());
+  line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  return line;
+}
+
+int InputsPanel::widestCaption() const {
+  const QFontMetrics metrics(font());
+  int widest = 0;
+  // Measured as a caption's label measures itself: its text's bounds, which
+  // may pass its advance by a pixel.
+  for (const FieldText& text : kFieldTexts)
+    widest = std::max(
+        widest, metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic, u(text.caption))
+                    .width());
+  return widest;
 }
 
 void InputsPanel::createField(Field field, QWidget* parent) {
@@ -159,10 +206,14 @@ void InputsPanel::createField(Field field, QWidget* parent) {
   f.caption = new LineLabel(u(text.caption), parent);
   f.edit = new QLineEdit(parent);
   f.edit->setObjectName(QLatin1String(kFieldNames[index(field)]));
-  f.edit->setMaximumWidth(f.edit->fontMetrics().averageCharWidth() * 12);
+  const int character = f.edit->fontMetrics().averageCharWidth();
+  f.edit->setMaximumWidth(character * 12);
+  f.edit->setMinimumWidth(character * 8);
+  // The red frame of a field that cannot be used must not change its height.
+  f.edit->setFixedHeight(f.edit->sizeHint().height());
   f.edit->setToolTip(u(text.hint));
   f.unit = new LineLabel(u(text.unit), parent);
-  f.message = messageLabel(f.edit->objectName() + QStringLiteral("Message"), parent);
+  f.message = fieldMessage(f.edit->objectName() + QStringLiteral("Message"), parent);
   f.caption->setBuddy(f.edit);
   const QString unit = *text.unit ? QStringLiteral(", ") + u(text.unit) : QString();
   describe(f.edit, plainCaption(text.caption) + unit, u(text.hint));
@@ -172,6 +223,7 @@ QWidget* InputsPanel::createOptionsPanel() {
   auto* panel = new QGroupBox(u("Параметры расчёта"));
   panel->setObjectName(QStringLiteral("optionsPanel"));
   auto* grid = new QGridLayout(panel);
+  tighten(grid);
   int row = 0;
   auto addField = [&](Field field) {
     createField(field, panel);
@@ -179,8 +231,7 @@ QWidget* InputsPanel::createOptionsPanel() {
     grid->addWidget(f.caption, row, 0);
     grid->addWidget(f.edit, row, 1);
     grid->addWidget(f.unit, row, 2);
-    grid->addWidget(f.message, row + 1, 0, 1, 3);
-    row += 2;
+    ++row;
   };
   addField(Field::ku);
   addField(Field::tolerance);
@@ -228,8 +279,16 @@ QWidget* InputsPanel::createOptionsPanel() {
   addField(Field::tapeThickness);
   addField(Field::leads);
 
-  grid->addWidget(new LineLabel(u("Серии колец"), panel), row, 0, Qt::AlignTop);
+  grid->addWidget(messageLine({Field::ku, Field::tolerance, Field::windingTemp, Field::coat,
+                               Field::ambient, Field::maxRise, Field::tapeLayers,
+                               Field::tapeThickness, Field::leads},
+                              panel),
+                  row++, 0, 1, 3);
+
+  // The series under their caption: beside it they would widen the options past the fields.
+  grid->addWidget(new LineLabel(u("Серии колец"), panel), row++, 0, 1, 3);
   auto* seriesRow = new QVBoxLayout;
+  seriesRow->setContentsMargins(fontMetrics().averageCharWidth() * 2, 0, 0, 0);
   const QString seriesHint = u("Перебирать ли стандартные кольца этой серии.");
   for (std::size_t k = 0; k < series_.size(); ++k) {
     series_[k] = new QCheckBox(u(kSeriesCaptions[k]), panel);
@@ -238,15 +297,14 @@ QWidget* InputsPanel::createOptionsPanel() {
     describe(series_[k], u("Серия ") + u(kSeriesCaptions[k]), seriesHint);
     seriesRow->addWidget(series_[k]);
   }
-  grid->addLayout(seriesRow, row++, 1, 1, 2);
+  grid->addLayout(seriesRow, row++, 0, 1, 3);
   seriesMessage_ = messageLabel(QStringLiteral("seriesMessage"), panel);
   grid->addWidget(seriesMessage_, row++, 0, 1, 3);
 
   ownRingsButton_ = new QPushButton(ownRingsAction_->text(), panel);
   ownRingsButton_->setObjectName(QStringLiteral("ownRings"));
   const QString ownHint =
-      u("Загружает свои кольца из текстового файла: в строке название, D, d "
-        "и h в миллиметрах через табуляцию.");
+      u("Загружает свои кольца из текстового файла и читает его снова, когда он меняется.");
   ownRingsButton_->setToolTip(ownHint);
   describe(ownRingsButton_, u("Мои кольца"), ownHint);
   connect(ownRingsButton_, &QPushButton::clicked, ownRingsAction_, &QAction::trigger);
@@ -263,11 +321,25 @@ QWidget* InputsPanel::createOptionsPanel() {
   auto* ownRow = new QHBoxLayout;
   ownRow->addWidget(ownRingsButton_);
   ownRow->addWidget(forgetRingsButton_);
-  ownRow->addWidget(ringsFileLabel_, 1);
+  ownRow->addStretch(1);
   grid->addLayout(ownRow, row++, 0, 1, 3);
+  grid->addWidget(ringsFileLabel_, row++, 0, 1, 3);
   ringsMessage_ = messageLabel(QStringLiteral("ringsMessage"), panel);
   grid->addWidget(ringsMessage_, row++, 0, 1, 3);
+
+  drawerButton_ = new QPushButton(drawerAction_->text(), panel);
+  drawerButton_->setObjectName(QStringLiteral("drawer"));
+  const QString drawerHint =
+      u("Открывает ящик колец: свои кольца с числом, ферритом и μ, которые считаются всегда.");
+  drawerButton_->setToolTip(drawerHint);
+  describe(drawerButton_, u("Ящик колец"), drawerHint);
+  connect(drawerButton_, &QPushButton::clicked, drawerAction_, &QAction::trigger);
+  auto* drawerRow = new QHBoxLayout;
+  drawerRow->addWidget(drawerButton_);
+  drawerRow->addStretch(1);
+  grid->addLayout(drawerRow, row++, 0, 1, 3);
   grid->setColumnStretch(2, 1);
+  grid->setColumnMinimumWidth(0, widestCaption());
   return panel;
 }
 
@@ -305,20 +377,30 @@ void InputsPanel::buildOptionsPanel() {
                                  edit(Field::tapeThickness),
                                  edit(Field::leads)};
   order.insert(order.end(), series_.begin(), series_.end());
-  order.insert(order.end(), {ownRingsButton_, forgetRingsButton_});
+  order.insert(order.end(), {ownRingsButton_, forgetRingsButton_, drawerButton_});
   if (nextInTabOrder_ != nullptr) order.push_back(nextInTabOrder_);
   chainTabOrder(order);
   showMessages(readForm(form(), ringsFileName_.isEmpty() ? 0 : ringsCount_));
 }
 
-// The options open below the inputs; the inputs widen to show them uncut,
-// measured only when they first open.
+// The options open below the inputs, no wider than they are; the pane asks
+// for its width again, and gives it back when they fold.
 void InputsPanel::showOptions(bool open) {
   optionsToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
   if (open) buildOptionsPanel();
   if (optionsPanel_ != nullptr) optionsPanel_->setVisible(open);
-  if (open && minimumWidth() == 0)
-    setMinimumWidth(widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width());
+  updateGeometry();
+}
+
+// As wide as the fields and the scroll bar beside them, so that no field is
+// ever under the bar; as low as a few fields, the rest a scroll away.
+QSize InputsPanel::minimumSizeHint() const {
+  const int bar = verticalScrollBar()->sizeHint().width();
+  return {widget()->minimumSizeHint().width() + bar + 2 * frameWidth(), fontMetrics().height() * 8};
+}
+
+QSize InputsPanel::sizeHint() const {
+  return {minimumSizeHint().width(), widget()->sizeHint().height()};
 }
 
 void InputsPanel::connectFields(Field first, Field last) {
@@ -338,10 +420,16 @@ FormTexts InputsPanel::form() const {
   return form;
 }
 
+// Quietly: the window reads the form once it is all in place.
 void InputsPanel::setForm(const FormTexts& form) {
+  const QSignalBlocker quiet(this);
   storedForm_ = form;
   for (std::size_t i = 0; i < kFieldCount; ++i)
     if (fields_[i].edit != nullptr) fields_[i].edit->setText(qText(form.texts[i]));
+  if (optionsPanel_ == nullptr) return;
+  grade_->setCurrentIndex(std::max(grade_->findData(form.grade), 0));
+  material_->setCurrentIndex(std::max(material_->findData(qText(form.material)), 0));
+  for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(form.series[k]);
 }
 
 void InputsPanel::showMessages(const FormReading& reading) {
@@ -357,6 +445,7 @@ void InputsPanel::showMessages(const FormReading& reading) {
     const bool bad = !message.isEmpty();
     if (f.message->text() == message) continue;
     f.message->setText(message);
+    f.message->setToolTip(message);
     f.message->setVisible(bad);
     f.edit->setStyleSheet(bad ? QLatin1String(kRedFrame) : QString());
     f.edit->setProperty("invalid", bad);
@@ -366,6 +455,10 @@ void InputsPanel::showMessages(const FormReading& reading) {
     seriesMessage_->setText(qText(reading.ringsMessage));
     seriesMessage_->setVisible(!reading.ringsMessage.empty());
   }
+}
+
+void InputsPanel::showExample(bool example) {
+  exampleNote_->setVisible(example);
 }
 
 bool InputsPanel::optionsShown() const {

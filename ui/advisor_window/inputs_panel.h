@@ -1,20 +1,29 @@
 // The left pane of the advisor window: the transformer's fields, the loads,
-// and under "Параметры расчёта" the options, the series and the user's own
-// rings. It holds the texts as typed and says what is wrong with them; it
-// reads nothing into numbers itself (form.h does) and loads no file.
+// and under "Параметры расчёта" the options, the series, the user's rings
+// file and the drawer of rings. It holds the texts as typed and says what is
+// wrong with them; it reads nothing into numbers itself (form.h does) and
+// loads no file.
+//
+// A field that cannot be used is framed in red and its reason stands on the
+// line kept free under its group, cut short with the whole in its tooltip,
+// so that no message moves a field. Above the fields a note says when they
+// hold the worked example.
+// The pane is never narrower than its fields and scrolls only up and down.
 //
 // The options are built when they first unfold: most runs never open them,
 // and the window shows sooner without them. Until then their values wait in
 // the form last set.
 //
 // Object names: the fields by their form names (bMax … maxRise), each with
-// "<name>Message" below it; optionsToggle, and once unfolded optionsPanel,
-// grade, material, seriesK, seriesR, seriesTX, seriesMessage, ownRings,
-// forgetRings, ringsFile, ringsMessage. The panel itself is inputsScroll.
+// "<name>Message"; exampleNote, optionsToggle, and once unfolded
+// optionsPanel, grade, material, seriesK, seriesR, seriesTX, seriesMessage,
+// ownRings, forgetRings, ringsFile, ringsMessage, drawer. The panel itself is
+// inputsScroll.
 #pragma once
 
 #include <QScrollArea>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "ui/advisor_window/form.h"
@@ -34,16 +43,23 @@ class InputsPanel : public QScrollArea {
   Q_OBJECT
 
  public:
-  // `ownRings` is the window's "Мои кольца…", which the panel's button triggers.
-  explicit InputsPanel(QAction* ownRings, QWidget* parent = nullptr);
+  // `ownRings` and `drawer` are the window's "Мои кольца…" and "Ящик колец…",
+  // which the panel's buttons trigger.
+  InputsPanel(QAction* ownRings, QAction* drawer, QWidget* parent = nullptr);
 
   // The texts and choices as they stand, the folded options as last set.
   FormTexts form() const;
+  // Puts the form in place without saying "changed" for each field.
   void setForm(const FormTexts& form);
 
   // Frames each bad field in red with its message below; a message in the
   // folded options unfolds them, since a message nobody sees helps nobody.
   void showMessages(const FormReading& reading);
+  // Whether the fields hold the worked example, said above them.
+  void showExample(bool example);
+
+  QSize minimumSizeHint() const override;
+  QSize sizeHint() const override;
 
   bool optionsShown() const;
   void setOptionsShown(bool shown);
@@ -73,6 +89,10 @@ class InputsPanel : public QScrollArea {
   };
 
   void createField(Field field, QWidget* parent);
+  // The width of the longest caption of a field.
+  int widestCaption() const;
+  // The line under a group that its fields' messages stand on.
+  QWidget* messageLine(std::initializer_list<Field> fields, QWidget* parent);
   QWidget* createOptionsPanel();
   void buildOptionsPanel();
   void showOptions(bool open);
@@ -80,6 +100,7 @@ class InputsPanel : public QScrollArea {
   void showStoredRingsFile();
 
   QAction* ownRingsAction_;
+  QAction* drawerAction_;
   std::array<NumberField, kFieldCount> fields_;
   // The options' controls are null until the options first unfold.
   FormTexts storedForm_;
@@ -92,6 +113,8 @@ class InputsPanel : public QScrollArea {
   QWidget* optionsPanel_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   QPushButton* ownRingsButton_ = nullptr;
+  QPushButton* drawerButton_ = nullptr;
+  QLabel* exampleNote_ = nullptr;
   QPushButton* forgetRingsButton_ = nullptr;
   QLabel* ringsFileLabel_ = nullptr;
   QLabel* ringsMessage_ = nullptr;

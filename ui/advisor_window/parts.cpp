@@ -1,6 +1,7 @@
 #include "ui/advisor_window/parts.h"
 
 #include <QLabel>
+#include <QSaveFile>
 #include <QStringList>
 
 #include "ui/advisor_window/line_label.h"
@@ -26,15 +27,27 @@ void describe(QWidget* widget, const QString& name, const QString& description) 
   widget->setAccessibleDescription(description);
 }
 
-QLabel* messageLabel(const QString& objectName, QWidget* parent) {
-  auto* label = new QLabel(parent);
+namespace {
+
+QLabel* redHidden(QLabel* label, const QString& objectName) {
   label->setObjectName(objectName);
-  label->setWordWrap(true);
   QPalette red = label->palette();
   red.setColor(QPalette::WindowText, kErrorColor);
   label->setPalette(red);
   label->hide();
   return label;
+}
+
+}  // namespace
+
+QLabel* messageLabel(const QString& objectName, QWidget* parent) {
+  QLabel* label = redHidden(new QLabel(parent), objectName);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLabel* fieldMessage(const QString& objectName, QWidget* parent) {
+  return redHidden(new ElidedLabel(parent), objectName);
 }
 
 QLabel* headline(const QString& objectName, QWidget* parent) {
@@ -44,6 +57,19 @@ QLabel* headline(const QString& objectName, QWidget* parent) {
   bold.setBold(true);
   label->setFont(bold);
   return label;
+}
+
+// Unbuffered, so that a write cut short (a full disk, a file size limit) is
+// seen as such: a buffered QSaveFile was seen to commit the part it could write.
+bool writeWhole(const QString& path, std::string_view text, QString& reason) {
+  QSaveFile file(path);
+  const auto size = static_cast<qint64>(text.size());
+  if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      file.write(text.data(), size) == size && file.commit())
+    return true;
+  reason =
+      file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("записано не всё");
+  return false;
 }
 
 }  // namespace advisor_window

@@ -26,8 +26,16 @@ void describe(QWidget* widget, const QString& name, const QString& description);
 
 // A red, word-wrapped message, hidden until it has something to say.
 QLabel* messageLabel(const QString& objectName, QWidget* parent);
+// A red message of one line, cut short where its room ends, hidden until it has
+// something to say.
+QLabel* fieldMessage(const QString& objectName, QWidget* parent);
 
 // A line in bold above a table.
 QLabel* headline(const QString& objectName, QWidget* parent);
+
+// Writes `text` to the file at `path` through a temporary file that takes its
+// place only when complete (QSaveFile): on failure the file there is as it
+// was, and `reason` says why.
+bool writeWhole(const QString& path, std::string_view text, QString& reason);
 
 }  // namespace advisor_window

@@ -230,6 +230,7 @@ void RingDrawing::setDrawing(Drawing drawing) {
   QStringList description;
   for (const LegendEntry& entry : drawing_.legend) description << entry.text;
   setAccessibleDescription(drawing_.title + ". " + description.join(QStringLiteral("; ")));
+  updateGeometry();
   update();
 }
 
@@ -237,8 +238,16 @@ QSize RingDrawing::sizeHint() const {
   return QSize(fontMetrics().height() * 30, fontMetrics().height() * 14);
 }
 
+// Room for the ring at kLeastRingLines text lines across, its scale bar and
+// its legend below it, as paintDrawing lays them out when the area is narrow.
 QSize RingDrawing::minimumSizeHint() const {
-  return QSize(fontMetrics().height() * 12, fontMetrics().height() * 10);
+  constexpr double kLeastRingLines = 8;
+  const QFontMetricsF metrics(font());
+  const double ring = metrics.height() * kLeastRingLines;
+  if (drawing_.empty) return QSize(static_cast<int>(ring), static_cast<int>(ring));
+  const QSizeF legend = legendSize(metrics, drawing_);
+  return QSize(static_cast<int>(std::ceil(std::max(ring, legend.width()))),
+               static_cast<int>(std::ceil(ring + 3 * metrics.height() + legend.height())));
 }
 
 void RingDrawing::installAccessibility() {

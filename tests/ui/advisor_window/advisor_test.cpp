@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "app/advisor/startup.h"
@@ -11,6 +12,7 @@
 void AdvisorWindowTest::SetUp() {
   ASSERT_TRUE(folder.isValid());
   settingsPath = folder.filePath(QStringLiteral("advisor.conf"));
+  drawerPath = folder.filePath(QStringLiteral("data/zelovit/rings.tsv"));
   reopen();
 }
 
@@ -20,10 +22,17 @@ void AdvisorWindowTest::TearDown() {
 
 void AdvisorWindowTest::reopen() {
   if (window) window->close();
-  window = std::make_unique<advisor_window::AdvisorWindow>(settingsPath);
-  const auto answer = [this](QWidget*, const QString&) { return nextFileAnswer; };
+  window = std::make_unique<advisor_window::AdvisorWindow>(settingsPath, drawerPath);
+  const auto answer = [this](QWidget*, advisor_window::AdvisorWindow::FileKind, const QString&) {
+    return nextFileAnswer;
+  };
   window->setOpenQuestion(answer);
   window->setSaveQuestion(answer);
+  window->setChangesQuestion([this](QWidget*, const QString& design) {
+    changesAsked << design;
+    return changesAnswer;
+  });
+  window->setMessage([this](QWidget*, const QString& text) { messages << text; });
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -44,6 +53,15 @@ void AdvisorWindowTest::typeInto(advisor_window::Field f, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Delete);
   else
     QTest::keyClicks(edit, text);
+}
+
+void AdvisorWindowTest::typeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
 }
 
 QStringList AdvisorWindowTest::column(const QTableView* view, int column) {

@@ -38,6 +38,8 @@ class AdvisorWindowTest : public ::testing::Test {
 
   // Selects the field's whole text and types `text` key by key, as a user would.
   void typeInto(advisor_window::Field f, const QString& text);
+  // Types `text` into `widget` key by key, letters of any alphabet too.
+  static void typeText(QWidget* widget, const QString& text);
   // The texts of a table's column, top to bottom as shown.
   static QStringList column(const QTableView* view, int column);
   // Clicks the header of a column of the rings table.
@@ -50,7 +52,13 @@ class AdvisorWindowTest : public ::testing::Test {
 
   QTemporaryDir folder;
   QString settingsPath;
+  QString drawerPath;
   QString nextFileAnswer;  // what the file questions answer
+  // What the question about unsaved changes answers, and the designs it was asked about.
+  advisor_window::AdvisorWindow::Answer changesAnswer =
+      advisor_window::AdvisorWindow::Answer::discard;
+  QStringList changesAsked;
+  QStringList messages;  // what the window said in a message box
   std::unique_ptr<advisor_window::AdvisorWindow> window;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "advice/advice.h"
+#include "ui/advisor_window/design.h"
 #include "ui/advisor_window/ring_picture.h"
 
 namespace {
@@ -121,6 +122,78 @@ TEST(AdvisorForm, NeedsSomeRingsToConsider) {
   rings = advisor_window::ringsToConsider(form, std::span(&own, 1));
   ASSERT_EQ(rings.size(), 1u);
   EXPECT_EQ(rings[0].name, "моё");
+}
+
+// The form as the command line's options and back: every field and choice
+// under its option's name, unknown names kept aside, what the form cannot
+// show named.
+TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
+  FormTexts form = advisor_window::defaultForm();
+  form[Field::load2Voltage] = "";
+  form[Field::load2Current] = "";
+  form[Field::bMax] = "0,2x";  // as typed, wrong or not
+  form.material = "N87";
+  form.series = {true, false, true};
+  const std::vector<advice::DesignOption> options = advisor_window::formOptions(form);
+  const auto texts = [&options](const char* name) {
+    for (const advice::DesignOption& o : options)
+      if (o.name == name) return o.texts;
+    return std::vector<std::string>{"(none)"};
+  };
+  EXPECT_EQ(texts("b"), std::vector<std::string>{"0,2x"});
+  EXPECT_EQ(texts("freq"), std::vector<std::string>{"50"});
+  EXPECT_EQ(texts("load"), (std::vector<std::string>{"12:2", "24:0,5"}));
+  EXPECT_EQ(texts("max-rise"), std::vector<std::string>{"40"});
+  EXPECT_EQ(texts("grade"), std::vector<std::string>{"2"});
+  EXPECT_EQ(texts("material"), std::vector<std::string>{"N87"});
+  EXPECT_EQ(texts("series"), std::vector<std::string>{"К,TX"});
+
+  std::vector<advice::DesignOption> more = options;
+  more.push_back({"tolerance", {"2"}});
+  const advisor_window::FormFromOptions back =
+      advisor_window::formFromOptions(more, advisor_window::defaultForm());
+  EXPECT_EQ(back.error, "");
+  FormTexts expected = form;
+  std::swap(expected[Field::load2Voltage], expected[Field::load3Voltage]);  // the loads close up
+  std::swap(expected[Field::load2Current], expected[Field::load3Current]);
+  EXPECT_EQ(back.form.texts, expected.texts);
+  EXPECT_EQ(back.form.material, "N87");
+  EXPECT_EQ(back.form.series, form.series);
+  ASSERT_EQ(back.unknown.size(), 1u);
+  EXPECT_EQ(back.unknown[0].name, "tolerance");
+
+  const struct {
+    advice::DesignOption option;
+    const char* error;
+  } wrong[] = {
+      {{"grade", {"3"}}, "«options.grade» — «3»: нужно 1 или 2"},
+      {{"material", {"N88"}}, "«options.material» — «N88»: нет такого материала"},
+      {{"series", {"К,W"}}, "«options.series» — «К,W»: нет такой серии (К, R или TX)"},
+      {{"series", {""}}, "«options.series» — «»: нет такой серии (К, R или TX)"},
+      {{"ku", {"0,3", "0,4"}}, "«options.ku» — задано больше одного раза"},
+      {{"load", {"1:1", "2:2", "3:3", "4:4"}}, "«options.load» — больше трёх нагрузок"},
+  };
+  for (const auto& w : wrong) {
+    SCOPED_TRACE(w.error);
+    EXPECT_EQ(
+        advisor_window::formFromOptions(std::span(&w.option, 1), advisor_window::defaultForm())
+            .error,
+        w.error);
+  }
+}
+
+// No series chosen is the user's rings alone, in the design as on the command line.
+TEST(AdvisorForm, NoSeriesChosenIsOnlyOwnRingsInTheDesign) {
+  FormTexts form = advisor_window::defaultForm();
+  advisor_window::DesignExtras extras;
+  EXPECT_FALSE(advisor_window::designOf(form, extras).only_own);
+  form.series = {false, false, false};
+  const advice::Design design = advisor_window::designOf(form, extras);
+  EXPECT_TRUE(design.only_own);
+  EXPECT_EQ(design.option("series"), nullptr);
+  const advisor_window::DesignReading read = advisor_window::readDesign(design);
+  EXPECT_TRUE(read.extras.onlyOwn);
+  EXPECT_EQ(read.form.texts, form.texts);
 }
 
 class WorkedExample : public ::testing::Test {

@@ -43,21 +43,21 @@ void pressMnemonic(const QString& text) {
 TEST_F(AdvisorWindowTest, TabVisitsEveryControlInReadingOrder) {
   find<QToolButton>("optionsToggle")->setChecked(true);
   field(Field::bMax)->setFocus();
-  const QStringList expected = {"bMax",          "supply",        "frequency",    "load1Voltage",
-                                "load1Current",  "load2Voltage",  "load2Current", "load3Voltage",
-                                "load3Current",  "optionsToggle", "ku",           "tolerance",
-                                "grade",         "windingTemp",   "coat",         "material",
-                                "ambient",       "maxRise",       "insulation",   "tapeLayers",
-                                "tapeThickness", "leads",         "seriesK",      "seriesR",
-                                "seriesTX",      "ownRings",      "showFailing",  "order",
-                                "rings",         "windings",      "copyReport",   "savePdf",
-                                "bMax"};
+  const QStringList expected = {
+      "bMax",         "supply",       "frequency",     "load1Voltage", "load1Current",
+      "load2Voltage", "load2Current", "load3Voltage",  "load3Current", "optionsToggle",
+      "ku",           "tolerance",    "grade",         "windingTemp",  "coat",
+      "material",     "ambient",      "maxRise",       "insulation",   "tapeLayers",
+      "tapeThickness", "leads",       "seriesK",       "seriesR",      "seriesTX",
+      "ownRings",     "drawer",       "showFailing",   "order",        "rings",
+      "windings",     "copyReport",   "savePdf",       "bMax"};
   QStringList visited = {QApplication::focusWidget()->objectName()};
   for (int i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited << QApplication::focusWidget()->objectName();
   }
-  // "Убрать" is skipped while there are no rings of one's own to take away.
+  // "Убрать" is skipped while there is no rings file to take away, and "Только мои
+  // кольца" while there are no rings of one's own.
   EXPECT_EQ(visited, expected);
 }
 
