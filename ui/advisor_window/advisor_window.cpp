@@ -188,7 +188,7 @@ void AdvisorWindow::createMenus() {
   QMenu* file = menuBar()->addMenu(u("&Файл"));
   file->addAction(actionNew_);
   file->addAction(actionOpen_);
-  recentMenu_ = file->addMenu(u("&Недавние"));
+  recentMenu_ = file->addMenu(u("Не&давние"));
   recentMenu_->setObjectName(QStringLiteral("recentMenu"));
   file->addAction(actionSave_);
   file->addAction(actionSaveAs_);
