@@ -117,7 +117,6 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
   setWindowTitle(u(kTitle));
   drawer_ = new RingDrawer(drawerPath, this);
   const QString drawerProblem = drawer_->load();
-  watcher_ = new QFileSystemWatcher(this);
   reloadTimer_ = new QTimer(this);
   reloadTimer_->setSingleShot(true);
   reloadTimer_->setInterval(kQuietMs);
@@ -139,7 +138,6 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
     recompute();
   });
   connect(drawer_, &RingDrawer::changed, this, &AdvisorWindow::recompute);
-  connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
   connect(reloadTimer_, &QTimer::timeout, this, &AdvisorWindow::ringsFileChanged);
   setTabOrder();
   recompute();
@@ -306,6 +304,10 @@ bool AdvisorWindow::loadRingsFile(const QString& path) {
   if (parsed.rings.empty()) return refuse(u("В «%1» нет ни одного кольца").arg(name));
   fileRings_ = std::move(parsed.rings);
   fileTests_ = std::move(parsed.tests);
+  if (watcher_ == nullptr) {  // made when first needed: most runs watch no file
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
+  }
   if (!ringsFile_.isEmpty() && ringsFile_ != path) watcher_->removePath(ringsFile_);
   ringsFile_ = path;
   if (!watcher_->files().contains(path)) watcher_->addPath(path);
@@ -334,7 +336,7 @@ void AdvisorWindow::ringsFileChanged() {
 }
 
 void AdvisorWindow::forgetRingsFile() {
-  if (!ringsFile_.isEmpty()) watcher_->removePath(ringsFile_);
+  if (!ringsFile_.isEmpty()) watcher_->removePath(ringsFile_);  // watched since it was read
   fileRings_.clear();
   fileTests_.clear();
   ringsFile_.clear();
@@ -573,9 +575,12 @@ void AdvisorWindow::restore(const WindowState& state) {
 void AdvisorWindow::fitScreen(const QByteArray& saved) {
   const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
   const QRect room = on != nullptr ? on->availableGeometry() : QRect(0, 0, 1280, 800);
+  const QSize preferred(1200, 760);
+  const QSize share = room.size() * kShareOfScreen;
   if (saved.isEmpty() || !restoreGeometry(saved)) {
-    const QSize preferred(1200, 760);
-    resize(preferred.boundedTo(room.size() * kShareOfScreen).expandedTo(minimumSizeHint()));
+    // The window's least size is laid out only on a screen too small for the size it prefers.
+    const bool roomy = share.width() >= preferred.width() && share.height() >= preferred.height();
+    resize(roomy ? preferred : preferred.boundedTo(share).expandedTo(minimumSizeHint()));
     move(room.center() - rect().center());
   }
   if (width() > room.width() || height() > room.height())

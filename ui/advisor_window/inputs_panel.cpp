@@ -104,9 +104,8 @@ InputsPanel::InputsPanel(QAction* ownRings, QAction* drawer, QWidget* parent)
   auto* panel = new QWidget;
   column_ = new QVBoxLayout(panel);
 
-  exampleNote_ = new QLabel(u("Пример: замените значения своими."), panel);
+  exampleNote_ = new LineLabel(u("Пример: замените значения своими."), panel);
   exampleNote_->setObjectName(QStringLiteral("exampleNote"));
-  exampleNote_->setWordWrap(true);
   exampleNote_->hide();
   column_->addWidget(exampleNote_);
 
@@ -192,11 +191,13 @@ int InputsPanel::widestCaption() const {
   const QFontMetrics metrics(font());
   int widest = 0;
   // Measured as a caption's label measures itself: its text's bounds, which
-  // may pass its advance by a pixel.
-  for (const FieldText& text : kFieldTexts)
-    widest = std::max(
-        widest, metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic, u(text.caption))
-                    .width());
+  // may pass its advance by a pixel. The fields in view need no room kept for
+  // their captions; only the folded options' fields do.
+  for (std::size_t i = index(Field::ku); i < kFieldCount; ++i) {
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::TextShowMnemonic,
+                                              u(kFieldTexts[i].caption));
+    widest = std::max(widest, bounds.width());
+  }
   return widest;
 }
 

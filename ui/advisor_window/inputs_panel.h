@@ -89,7 +89,7 @@ class InputsPanel : public QScrollArea {
   };
 
   void createField(Field field, QWidget* parent);
-  // The width of the longest caption of a field.
+  // The width of the longest caption of an option's field.
   int widestCaption() const;
   // The line under a group that its fields' messages stand on.
   QWidget* messageLine(std::initializer_list<Field> fields, QWidget* parent);

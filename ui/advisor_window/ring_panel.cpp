@@ -103,10 +103,11 @@ RingPanel::RingPanel(QAction* copyReport, QAction* savePdf, QWidget* parent) : Q
 
 // The drawing beside the lines when both fit across, else under them.
 void RingPanel::arrange() {
-  const int across = lines_->sizeHint().width() + drawing_->minimumSizeHint().width() +
+  const int across = lines_->sizeHint().width() + drawing_->leastSize(true).width() +
                      4 * below_->spacing() + 2 * fontMetrics().averageCharWidth();
-  const auto direction =
-      viewport()->width() >= across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  const bool beside = viewport()->width() >= across;
+  drawing_->setLegendBeside(beside);
+  const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
   if (below_->direction() != direction) below_->setDirection(direction);
 }
 

@@ -30,9 +30,10 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   bold.setBold(true);
   recommendation_->setFont(bold);
   column->addWidget(recommendation_);
-  facts_ = new QLabel(this);
+  // One line that gives way on a narrow window, whole in its hint: no wrapping
+  // to measure on every keystroke.
+  facts_ = new ElidedLabel(this);
   facts_->setObjectName(QStringLiteral("designFacts"));
-  facts_->setWordWrap(true);
   column->addWidget(facts_);
   staleNote_ = messageLabel(QStringLiteral("staleNote"), this);
   column->addWidget(staleNote_);
@@ -99,6 +100,7 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
 void RingsView::setAdvice(const advice::Advice* advice, const QString& recommendation,
                           const QString& facts) {
   facts_->setText(facts);
+  facts_->setToolTip(facts);
   advice_ = advice;
   rings_->setAdvice(advice);
   for (const advice::RingColumn column :
