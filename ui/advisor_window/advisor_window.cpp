@@ -292,15 +292,10 @@ bool AdvisorWindow::loadRingsFile(const QString& path) {
     announcer_->announce(message);
     return false;
   };
-  QFile file(path);
   const QString name = QFileInfo(path).fileName();
-  if (!file.open(QIODevice::ReadOnly))
-    return refuse(u("Не удалось открыть «%1»: %2").arg(name, file.errorString()));
-  const QByteArray content = file.readAll();
-  advice::RingsFile parsed = advice::parse_rings(
-      std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
-      name.toStdString());
-  if (parsed.error) return refuse(qText(advice::rings_file_error_text(*parsed.error)));
+  advice::RingsFile parsed;
+  QString error;
+  if (!readRingsFile(path, parsed, error)) return refuse(error);
   if (parsed.rings.empty()) return refuse(u("В «%1» нет ни одного кольца").arg(name));
   fileRings_ = std::move(parsed.rings);
   fileTests_ = std::move(parsed.tests);
@@ -466,15 +461,13 @@ void AdvisorWindow::openRecent(const QString& path) {
 
 bool AdvisorWindow::openDesign(const QString& path) {
   const QString name = QFileInfo(path).fileName();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    tell_(this, u("Не удалось открыть проект «%1»: %2").arg(name, file.errorString()));
+  QByteArray content;
+  QString reason;
+  if (!readWhole(path, content, reason)) {
+    tell_(this, u("Не удалось открыть проект «%1»: %2").arg(name, reason));
     return false;
   }
-  const QByteArray content = file.readAll();
-  advice::DesignFile read = advice::read_design(
-      std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
-      name.toStdString());
+  advice::DesignFile read = advice::read_design(textOf(content), name.toStdString());
   if (read.error) {
     tell_(this, qText(read.error->message()));
     return false;

@@ -85,22 +85,10 @@ QString RingDrawer::load() {
   rings_.clear();
   tests_.clear();
   QString problem;
-  QFile file(path_);
-  if (file.exists()) {
-    if (!file.open(QIODevice::ReadOnly)) {
-      problem = u("Не удалось прочитать ящик колец «%1»: %2").arg(path_, file.errorString());
-    } else {
-      const QByteArray content = file.readAll();
-      advice::RingsFile read = advice::parse_rings(
-          std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
-          QFileInfo(path_).fileName().toStdString());
-      if (read.error) {
-        problem = qText(advice::rings_file_error_text(*read.error));
-      } else {
-        rings_ = std::move(read.rings);
-        tests_ = std::move(read.tests);
-      }
-    }
+  advice::RingsFile read;
+  if (QFile::exists(path_) && readRingsFile(path_, read, problem)) {
+    rings_ = std::move(read.rings);
+    tests_ = std::move(read.tests);
   }
   endResetModel();
   return problem;
@@ -139,19 +127,8 @@ bool RingDrawer::remove(int row, QString& error) {
 
 bool RingDrawer::importFrom(const QString& path, int& added, QString& error) {
   added = 0;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = u("Не удалось открыть «%1»: %2").arg(QFileInfo(path).fileName(), file.errorString());
-    return false;
-  }
-  const QByteArray content = file.readAll();
-  const advice::RingsFile read = advice::parse_rings(
-      std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
-      QFileInfo(path).fileName().toStdString());
-  if (read.error) {
-    error = qText(advice::rings_file_error_text(*read.error));
-    return false;
-  }
+  advice::RingsFile read;
+  if (!readRingsFile(path, read, error)) return false;
   beginResetModel();
   for (std::size_t i = 0; i < read.rings.size(); ++i) {
     const advice::Ring& ring = read.rings[i];

@@ -166,12 +166,7 @@ InputsPanel::InputsPanel(QAction* ownRings, QAction* drawer, QWidget* parent)
   column_->addWidget(optionsToggle_);
   column_->addStretch(1);
 
-  setObjectName(QStringLiteral("inputsScroll"));
-  setWidgetResizable(true);
-  setWidget(panel);
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  makePane(this, QStringLiteral("inputsScroll"), panel);
   connectFields(Field::bMax, Field::load3Current);
 }
 

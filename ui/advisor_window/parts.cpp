@@ -1,9 +1,13 @@
 #include "ui/advisor_window/parts.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QStringList>
 
+#include "advice/text.h"
 #include "ui/advisor_window/line_label.h"
 
 namespace advisor_window {
@@ -57,6 +61,42 @@ QLabel* headline(const QString& objectName, QWidget* parent) {
   bold.setBold(true);
   label->setFont(bold);
   return label;
+}
+
+bool readWhole(const QString& path, QByteArray& content, QString& reason) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    reason = file.errorString();
+    return false;
+  }
+  content = file.readAll();
+  return true;
+}
+
+std::string_view textOf(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+bool readRingsFile(const QString& path, advice::RingsFile& rings, QString& error) {
+  const QString name = QFileInfo(path).fileName();
+  QByteArray content;
+  QString reason;
+  if (!readWhole(path, content, reason)) {
+    error = u("Не удалось открыть «%1»: %2").arg(name, reason);
+    return false;
+  }
+  rings = advice::parse_rings(textOf(content), name.toStdString());
+  if (rings.error) error = qText(advice::rings_file_error_text(*rings.error));
+  return !rings.error;
+}
+
+void makePane(QScrollArea* pane, const QString& objectName, QWidget* content) {
+  pane->setObjectName(objectName);
+  pane->setWidgetResizable(true);
+  pane->setWidget(content);
+  pane->setFrameShape(QFrame::NoFrame);
+  pane->setFocusPolicy(Qt::NoFocus);
+  pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 // Unbuffered, so that a write cut short (a full disk, a file size limit) is

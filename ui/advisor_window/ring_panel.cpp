@@ -90,12 +90,7 @@ RingPanel::RingPanel(QAction* copyReport, QAction* savePdf, QWidget* parent) : Q
   below_->addWidget(drawing_, 1);
   column->addLayout(below_, 1);
 
-  setObjectName(QStringLiteral("ringScroll"));
-  setWidgetResizable(true);
-  setWidget(content);
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  makePane(this, QStringLiteral("ringScroll"), content);
 
   connect(windingsView_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
           &RingPanel::fitWindingsHeight);

@@ -1,11 +1,14 @@
 #include "tests/ui/advisor_window/advisor_test.h"
 
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTest>
+#include <csignal>
 
 #include "app/advisor/startup.h"
 
@@ -98,6 +101,22 @@ void AdvisorWindowTest::triggerAction(const char* name) {
   ASSERT_NE(action, nullptr) << name;
   ASSERT_TRUE(action->isEnabled()) << name;
   action->trigger();
+}
+
+bool withFilesNoLargerThan(long bytes, const std::function<bool()>& write) {
+  struct rlimit before {};
+  if (getrlimit(RLIMIT_FSIZE, &before) != 0) {
+    ADD_FAILURE() << "getrlimit";
+    return true;
+  }
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = static_cast<rlim_t>(bytes);
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = write();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  return written;
 }
 
 int main(int argc, char** argv) {

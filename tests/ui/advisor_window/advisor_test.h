@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -61,6 +62,11 @@ class AdvisorWindowTest : public ::testing::Test {
   QStringList messages;  // what the window said in a message box
   std::unique_ptr<advisor_window::AdvisorWindow> window;
 };
+
+// Runs `write` as on a device that fills up: no file may grow beyond `bytes`
+// meanwhile (the process's file size limit, its signal ignored so that the
+// write fails instead); returns what `write` returned.
+bool withFilesNoLargerThan(long bytes, const std::function<bool()>& write);
 
 // A QString from a UTF-8 literal.
 inline QString u(const char* utf8) {

@@ -4,8 +4,6 @@
 // the old file; unsaved changes asked about and shown in the title; recent
 // designs; and the command line advising on the window's file.
 
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +14,6 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
-#include <csignal>
 
 #include "advice/design_file.h"
 #include "tests/ui/advisor_window/advisor_test.h"
@@ -209,15 +206,7 @@ TEST_F(DesignTest, ADamagedFileIsSaidInRussianAndTheWindowStaysAsItWas) {
 TEST_F(DesignTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
   const QString old = writeFile(QStringLiteral("old.zelovit"), "the old design");
   // A device that fills up half way: no file may grow beyond a few hundred bytes.
-  struct rlimit before {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = before;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = window->saveDesign(old);
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldHandler);
+  const bool saved = withFilesNoLargerThan(100, [&] { return window->saveDesign(old); });
   EXPECT_FALSE(saved);
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages.front().startsWith(u("Не удалось сохранить проект «") + old + u("»: ")))
