@@ -56,7 +56,7 @@ std::optional<Fault> read_text(const JsonValue& value, const std::string& where,
 std::optional<Fault> read_options(const JsonValue& value, Design& design) {
   if (value.kind != Kind::object) return wrong_kind("options", "нужен объект", value);
   for (const JsonMember& member : value.members) {
-    const std::string where = "options." + member.key;
+    const std::string where = "options." + key_text(member.key);
     DesignOption& option = design.options.emplace_back();
     option.name = member.key;
     if (member.value.kind == Kind::string) {
@@ -92,7 +92,7 @@ std::optional<Fault> read_ring(const JsonValue& value, const std::string& at, Ri
   if (value.kind != Kind::object) return wrong_kind(at, "нужен объект", value);
   for (const JsonMember& member : value.members)
     if (std::find(kRingKeys.begin(), kRingKeys.end(), member.key) == kRingKeys.end())
-      unknown.push_back(at + "." + member.key);
+      unknown.push_back(at + "." + key_text(member.key));
   for (const Field needed : {Field::name, Field::outer_d, Field::inner_d, Field::height})
     if (value.member(key_of(needed)) == nullptr)
       return Fault{Problem::bad_value, at, "нет ключа «" + std::string(key_of(needed)) + "»"};
@@ -168,7 +168,7 @@ std::optional<Fault> read_top(const JsonValue& top, DesignFile& file) {
   if (auto fault = read_version(top, file.version)) return fault;
   for (const JsonMember& member : top.members)
     if (std::find(kTopKeys.begin(), kTopKeys.end(), member.key) == kTopKeys.end())
-      file.unknown.push_back(member.key);
+      file.unknown.push_back(key_text(member.key));
   Design& design = file.design;
   if (const JsonValue* options = top.member("options"))
     if (auto fault = read_options(*options, design)) return fault;

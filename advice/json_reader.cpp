@@ -332,10 +332,23 @@ const JsonValue* JsonValue::member(std::string_view key) const {
   return nullptr;
 }
 
+std::string key_text(std::string_view key) {
+  std::string text;
+  for (std::size_t i = 0; i < key.size();) {
+    // The reader took only well-formed UTF-8: the lead byte gives the length.
+    const auto lead = static_cast<unsigned char>(key[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::string_view one = key.substr(i, length);
+    text += printable_utf8(one) ? std::string(one) : std::string("?");
+    i += length;
+  }
+  return text;
+}
+
 std::string JsonError::message() const {
   std::string text = "строка " + std::to_string(line) + ", позиция " + std::to_string(column) +
                      ": " + std::string(problem_text(problem));
-  if (problem == Problem::duplicate_key) text += " («" + key + "»)";
+  if (problem == Problem::duplicate_key) text += " («" + key_text(key) + "»)";
   return text;
 }
 

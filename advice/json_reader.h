@@ -79,6 +79,9 @@ struct JsonParse {
 
 JsonParse parse_json(std::string_view text);
 
+// A key as a message may show it: a character that cannot be shown (a control) as "?".
+std::string key_text(std::string_view key);
+
 // The kind in Russian words, as a message says what was found: "число", "строка", …
 std::string_view json_kind_text(JsonValue::Kind kind);
 

@@ -7,6 +7,7 @@
 
 #include "advice/input_text.h"
 #include "advice/json.h"
+#include "advice/json_reader.h"
 #include "advice/own_rings.h"
 #include "advice/text.h"
 
@@ -265,7 +266,7 @@ std::string apply_design(const advice::Design& design, std::string_view file, co
   for (const advice::DesignOption& option : design.options) {
     const Option* o = find_option("--" + option.name);
     if (o == nullptr || o->flag != nullptr || o->read == read_design_name) {
-      parsed.skipped.push_back("options." + option.name);
+      parsed.skipped.push_back("options." + advice::key_text(option.name));
       continue;
     }
     if (given[index_of(o)] > 0 || option.texts.empty()) continue;

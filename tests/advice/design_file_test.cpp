@@ -123,6 +123,9 @@ TEST(DesignFile, ADamagedFileIsNamedInRussian) {
       {head + "\"options\": {\"b\": \"0,2\\u0007\"}}",
        "Файл «a.zelovit»: «options.b» — есть управляющие символы"},
       {head + "\"options\": []}", "Файл «a.zelovit»: «options» — нужен объект, а здесь список"},
+      // A key no one could type is shown with what cannot be shown as "?".
+      {head + "\"options\": {\"k\\u0001\\u007f\": 1}}",
+       "Файл «a.zelovit»: «options.k??» — нужна строка или список строк, а здесь число"},
       {head + "\"only_own\": \"yes\"}",
        "Файл «a.zelovit»: «only_own» — нужно true или false, а здесь строка"},
       {head + "\"ring\": 3}", "Файл «a.zelovit»: «ring» — нужна строка, а здесь число"},

@@ -79,6 +79,9 @@ TEST(ParseJson, StopsAtTheFirstFaultAndSaysWhereAndWhy) {
   EXPECT_EQ(parse_json("{\"a\": 1,\n\"a\": 2}").error->message(),
             "строка 2, позиция 1: ключ повторяется («a»)");
   EXPECT_EQ(parse_json("[1,]").error->message(), "строка 1, позиция 4: ожидалось значение");
+  // A key no one could type is named with what cannot be shown as "?" (DEL needs no escape).
+  EXPECT_EQ(parse_json("{\"a\x7f\": 1, \"a\x7f\": 2}").error->message(),
+            "строка 1, позиция 11: ключ повторяется («a?»)");
   // Deep, yet within the limit.
   EXPECT_FALSE(parse_json(std::string(kJsonDepth, '[') + std::string(kJsonDepth, ']')).error);
 }

@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "advice/design_file.h"
+#include "advice/json_reader.h"
 #include "advice/input_text.h"
 #include "advice/text.h"
 #include "ui/advisor_window/drawer.h"
@@ -486,7 +487,7 @@ bool AdvisorWindow::openDesign(const QString& path) {
   ringsView_->chooseRing(qText(extras_.ring));
   markSaved(path);
   for (const advice::DesignOption& option : extras_.other)
-    read.unknown.push_back("options." + option.name);
+    read.unknown.push_back("options." + advice::key_text(option.name));
   const std::string skipped = advice::skipped_text(read, name.toStdString());
   statusBar()->showMessage(skipped.empty() ? u("Проект открыт: ") + name : qText(skipped));
   return true;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "advice/input_text.h"
+#include "advice/json_reader.h"
 #include "advice/own_rings.h"
 #include "advice/text.h"
 
@@ -206,7 +207,7 @@ std::optional<std::array<bool, 3>> readSeries(std::string_view text) {
 // Sets the choice `name` of the form from `text`; what is wrong when the form offers no such
 // choice.
 std::string setChoice(FormTexts& form, const std::string& name, const std::string& text) {
-  const std::string value = "«options." + name + "» — «" + text + "»: ";
+  const std::string value = "«options." + advice::key_text(name) + "» — «" + text + "»: ";
   if (name == "grade") {
     if (text != "1" && text != "2") return value + "нужно 1 или 2";
     form.grade = text == "1" ? 1 : 2;
@@ -269,7 +270,7 @@ FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, F
     } else if (field == kFieldOptions.end() && !choice) {
       result.unknown.push_back(option);
     } else if (option.texts.size() > 1) {
-      result.error = "«options." + option.name + "» — задано больше одного раза";
+      result.error = "«options." + advice::key_text(option.name) + "» — задано больше одного раза";
     } else if (choice) {
       result.error = setChoice(result.form, option.name, option.texts.front());
     } else {
