@@ -116,9 +116,6 @@ std::optional<Fault> read_ring(const JsonValue& value, const std::string& at, Ri
   }
   if (const JsonValue* material = value.member("material")) {
     if (auto fault = read_text(*material, at + ".material", ring.material)) return fault;
-    if (ring.material.find('#') != std::string::npos)
-      return Fault{Problem::bad_value, at + ".material",
-                   ring_problem_text(RingsFileError::Problem::comment_mark, Field::material)};
   }
   const bool has_l = value.member("test_inductance_uh") != nullptr;
   const bool has_n = value.member("test_turns") != nullptr;

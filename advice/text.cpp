@@ -516,7 +516,12 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
   }
   if (!ring.usable()) lines.push_back("Не подходит: " + fail_reason(ring, advice));
   for (std::string& line : thermal_lines(ring, advice)) lines.push_back(std::move(line));
-  if (std::string own = own_ring_text(ring.ring); !own.empty()) lines.push_back(std::move(own));
+  // A line of its own when the user said more of the ring than that it is theirs.
+  const Ring& own = ring.ring;
+  const Ring* twin = standard_twin(own);
+  if (own.series == Series::user && (own.quantity > 0 || !own.material.empty() || own.mu > 0 ||
+                                     (twin != nullptr && twin->name != own.name)))
+    lines.push_back(own_ring_text(own));
   return lines;
 }
 

@@ -91,11 +91,10 @@ TEST(CommandLine, SeriesInCyrillicOrLatinAndOwnRingsAlone) {
 // arguments give takes the place of the design's value and is not "twice".
 TEST(CommandLine, ADesignGivesItsOptionsAndTheArgumentsOverrideThem) {
   advice::Design design;
-  design.options = {{"b", {"0,2"}},           {"supply", {"310"}},
-                    {"freq", {"50"}},         {"load", {"12:2", "5:1"}},
-                    {"ku", {"0,25"}},         {"series", {"TX"}},
-                    {"tolerance", {"2"}},     {"json", {""}},
-                    {"design", {"b.zelovit"}}};
+  design.options = {
+      {"b", {"0,2"}},           {"supply", {"310"}}, {"freq", {"50"}},    {"load", {"12:2", "5:1"}},
+      {"ku", {"0,25"}},         {"series", {"TX"}},  {"colour", {"red"}}, {"json", {""}},
+      {"design", {"b.zelovit"}}};
   design.only_own = true;
   const std::vector<std::string_view> args = {"--design=a.zelovit", "--ku", "0,4", "--load=24:0,5"};
   const auto parsed = parse_command_line(args, &design, "a.zelovit");
@@ -112,7 +111,7 @@ TEST(CommandLine, ADesignGivesItsOptionsAndTheArgumentsOverrideThem) {
   EXPECT_TRUE(line.only_own);
   EXPECT_FALSE(line.json);
   EXPECT_EQ(parsed.skipped,
-            (std::vector<std::string>{"options.tolerance", "options.json", "options.design"}));
+            (std::vector<std::string>{"options.colour", "options.json", "options.design"}));
 
   // Named but not yet read, the design may hold the required options.
   EXPECT_EQ(parse({"--design=a.zelovit"}).error, "");

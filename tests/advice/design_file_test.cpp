@@ -138,9 +138,9 @@ TEST(DesignFile, ADamagedFileIsNamedInRussian) {
        "Файл «a.zelovit»: «rings[1].d» — должно быть меньше D"},
       {head + ring("\"name\": \"b\", \"D\": 32, \"d\": 20, \"h\": -9"),
        "Файл «a.zelovit»: «rings[1].h» — -9 — должно быть больше нуля"},
-      {head + ring("\"name\": \"b#2\", \"D\": 32, \"d\": 20, \"h\": 9"),
-       "Файл «a.zelovit»: «rings[1].name» — «#» здесь нельзя: в файле колец с него начинается "
-       "примечание"},
+      {head + ring("\"name\": \"#2\", \"D\": 32, \"d\": 20, \"h\": 9"),
+       "Файл «a.zelovit»: «rings[1].name» — не может начинаться с «#»: так в файле колец "
+       "начинается примечание"},
       {head + ring("\"name\": \"b\", \"D\": 32, \"d\": 20, \"h\": 9, \"quantity\": 1.5"),
        "Файл «a.zelovit»: «rings[1].quantity» — 1.5 — нужно целое число"},
       {head + ring("\"name\": \"b\", \"D\": 32, \"d\": 20, \"h\": 9, \"test_turns\": 10"),

@@ -195,7 +195,7 @@ TEST_F(WorkedExample, OwnRingsSayWhatTheUserSaidOfThem) {
   for (const auto& c : cases) EXPECT_EQ(own_ring_text(c.ring), c.text);
   EXPECT_EQ(own_ring_text(recommended().ring), "");
   const Advice mine = advise(kWorked, options, std::span(&cases[3].ring, 1));
-  EXPECT_EQ(ring_lines(mine.rings[0], options, mine.loss_estimate).back(), cases[3].text);
+  EXPECT_EQ(ring_lines(mine.rings[0], mine).back(), cases[3].text);
   EXPECT_EQ(capitalized(skin_depth_text(result)), "Скин-слой 0,296 мм");
   EXPECT_EQ(load_power_text(result), "Pн 41,0 Вт, Pисп 53,3 Вт");
   EXPECT_EQ(load_power_text(Advice{}), "");

@@ -252,14 +252,14 @@ cmp -s "$tmp/worked.txt" "$tmp/design.txt" || fail "a design of the worked examp
 cmp -s "$tmp/over.txt" "$tmp/typed.txt" || fail "options beside a design do not take the place of its values"
 cat >"$tmp/own.zelovit" <<'DESIGN'
 {"format": "zelovit-design", "version": 2, "options": {"b": "0,2", "supply": "310", "freq": "50",
- "load": "12:2", "tolerance": "2"}, "only_own": true,
+ "load": "12:2", "colour": "red"}, "only_own": true,
  "rings": [{"name": "моё", "D": 32, "d": 20, "h": 9, "quantity": 2, "material": "N87"}]}
 DESIGN
 "${advise[@]}" --design="$tmp/own.zelovit" >"$tmp/own.txt" 2>"$tmp/err"
 expect "own design: exit status" 0 $?
 grep -q "^Рекомендуется моё: " "$tmp/own.txt" || fail "own design: not the own ring"
 expect "own design: what was skipped" \
-  "zelovit-advise: Файл «$tmp/own.zelovit» записан более новой версией программы (2): пропущено «options.tolerance»" \
+  "zelovit-advise: Файл «$tmp/own.zelovit» записан более новой версией программы (2): пропущено «options.colour»" \
   "$(cat "$tmp/err")"
 printf '{"format": "zelovit-design", "version": 1, "options": {"ku": 0.3}}' >"$tmp/bad.zelovit"
 bad_usage "Файл «$tmp/bad.zelovit»: «options.ku» — нужна строка или список строк, а здесь число" --design="$tmp/bad.zelovit"

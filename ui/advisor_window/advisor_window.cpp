@@ -23,8 +23,8 @@
 #include <algorithm>
 
 #include "advice/design_file.h"
-#include "advice/json_reader.h"
 #include "advice/input_text.h"
+#include "advice/json_reader.h"
 #include "advice/text.h"
 #include "ui/advisor_window/drawer.h"
 #include "ui/advisor_window/help.h"
@@ -163,7 +163,7 @@ void AdvisorWindow::createActions() {
   actionSave_ = make("actionSave", "&Сохранить", QKeySequence::Save);
   actionSaveAs_ = make("actionSaveAs", "Сохранить &как…", QKeySequence::SaveAs);
   actionOwnRings_ = make("actionOwnRings", "&Мои кольца…", {});
-  actionDrawer_ = make("actionDrawer", "&Ящик колец…", {});
+  actionDrawer_ = make("actionDrawer", "Ящик коле&ц…", {});
   actionSavePdf_ = make("actionSavePdf", "Сохранить &PDF…", QKeySequence(Qt::CTRL | Qt::Key_P));
   actionCopyReport_ =
       make("actionCopyReport", "Копи&ровать отчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

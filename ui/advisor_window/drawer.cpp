@@ -255,11 +255,9 @@ QString RingDrawer::readCell(int column, const QString& text, advice::Ring& ring
     }
     case material: {
       const std::string typed = text.trimmed().toStdString();
-      if (!advice::printable_utf8(typed) || typed.find('#') != std::string::npos)
-        return qText(advice::ring_problem_text(typed.find('#') != std::string::npos
-                                                   ? advice::RingsFileError::Problem::comment_mark
-                                                   : advice::RingsFileError::Problem::unprintable,
-                                               field));
+      if (!advice::printable_utf8(typed))
+        return qText(
+            advice::ring_problem_text(advice::RingsFileError::Problem::unprintable, field));
       const bool unknown =
           blankOrDash(text) || advice::fold_name(typed) == advice::fold_name("неизвестен");
       ring.material = unknown ? std::string() : typed;

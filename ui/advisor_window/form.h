@@ -22,6 +22,7 @@
 //   formFromOptions({{"grade", {"3"}}}, …)  -> error "«options.grade» — «3»: нужно 1 или 2"
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -66,8 +67,11 @@ inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
 // The option of zelovit-advise each field's text is the value of, as a design
 // file names it; the loads' fields together make the values of "load".
 inline constexpr std::array<const char*, kFieldCount> kFieldOptions = {
-    "b",    "supply", "freq", "load", "load", "load",    "load",
-    "load", "load",   "ku",   "temp", "coat", "ambient", "max-rise"};
+    "b",    "supply", "freq", "load", "load",    "load",     "load",     "load",
+    "load", "ku",     "temp", "coat", "ambient", "max-rise", "tolerance"};
+// A field added to Field needs its option here, or it would not be saved.
+static_assert(std::none_of(kFieldOptions.begin(), kFieldOptions.end(),
+                           [](const char* name) { return name == nullptr; }));
 
 inline constexpr std::size_t index(Field field) {
   return static_cast<std::size_t>(field);

@@ -35,8 +35,7 @@ class RingsView : public QWidget {
 
   // `advice` must outlive the next call; `recommendation` is its headline,
   // `facts` the skin depth and the load's powers.
-  void setAdvice(const advice::Advice* advice, const QString& recommendation,
-                 const QString& facts);
+  void setAdvice(const advice::Advice* advice, const QString& recommendation, const QString& facts);
   // Why the rings shown are those of the last inputs that could be used.
   enum class Stale { no, fields, rings };
   void setStale(Stale stale);

@@ -30,8 +30,7 @@ inline constexpr std::array kRingColumns = {
     advice::RingColumn::deviation,  advice::RingColumn::primary_wire,
     advice::RingColumn::fill,       advice::RingColumn::fits,
     advice::RingColumn::total_loss, advice::RingColumn::core_temp,
-    advice::RingColumn::warnings,
-    advice::RingColumn::note};
+    advice::RingColumn::warnings,   advice::RingColumn::note};
 
 // The columns of a ring's windings.
 inline constexpr std::array kWindingColumns = {

@@ -486,16 +486,24 @@ TEST_F(AdvisorWindowTest, WithAMaterialShowsLossTemperatureAndWarnings) {
   // The warnings whole: a short mark in their column, every sentence in the row's hint.
   const int kWarnings = ringSection(RingColumn::warnings);
   EXPECT_FALSE(rings()->isColumnHidden(kWarnings));
-  bool warned = false;
+  int warned = 0;
   for (int row = 0; row < rings()->model()->rowCount(); ++row) {
     const QString mark = rings()->model()->index(row, kWarnings).data().toString();
     const QString hint = rings()->model()->index(row, 0).data(Qt::ToolTipRole).toString();
-    if (!mark.contains(u("перегрев"))) continue;
-    warned = true;
+    const std::string name = rings()->model()->index(row, 0).data().toString().toStdString();
+    const advice::Advice& shown = window->currentAdvice();
+    const auto ring =
+        std::find_if(shown.rings.begin(), shown.rings.end(),
+                     [&](const advice::RingAdvice& r) { return r.ring.name == name; });
+    ASSERT_NE(ring, shown.rings.end()) << name;
+    const std::vector<std::string> sentences = advice::warning_texts(*ring, shown);
+    if (sentences.empty()) continue;
+    ++warned;
     EXPECT_LE(mark.size(), 20) << mark.toStdString();
-    EXPECT_TRUE(hint.contains(u("перегрев: потери в сердечнике "))) << hint.toStdString();
+    for (const std::string& sentence : sentences)
+      EXPECT_TRUE(hint.contains(qText(sentence))) << hint.toStdString();
   }
-  EXPECT_TRUE(warned);
+  EXPECT_GT(warned, 0);
   EXPECT_FALSE(find<QLabel>("lossNote")->isVisible());
 
   material->setCurrentIndex(0);

@@ -115,14 +115,25 @@ TEST_F(DesignTest, SavesReopensAndComparesADesign) {
   EXPECT_EQ(window->windowTitle(), u("блок питания.zelovit — ") + u(kTitle));
 }
 
-// A file this version wrote opens as it was written: every key, byte for
-// byte when written again; so will it in a later version, which keeps this
-// fixture. A file without the later keys takes their defaults.
+// A file an earlier version wrote (1.0.0.2, before the tolerance of the
+// outputs was an option) opens with every value it holds, and written again
+// keeps them all; the option it lacks takes its default. A file without the
+// options at all takes theirs.
 TEST_F(DesignTest, OpensFilesOfEarlierProgramsWithTheirValuesAndDefaults) {
   find<QToolButton>("optionsToggle")->setChecked(true);
   const QString written = fixture("written-by-1.0.0.2.zelovit");
   ASSERT_TRUE(window->openDesign(written));
-  EXPECT_EQ(window->designText(), contents(written).toStdString());
+  const advice::DesignFile old = advice::read_design(contents(written).toStdString(), "old");
+  const advice::DesignFile now = advice::read_design(window->designText(), "now");
+  ASSERT_FALSE(old.error || now.error);
+  for (const advice::DesignOption& option : old.design.options) {
+    ASSERT_NE(now.design.option(option.name), nullptr) << option.name;
+    EXPECT_EQ(now.design.option(option.name)->texts, option.texts) << option.name;
+  }
+  EXPECT_EQ(now.design.ring, old.design.ring);
+  EXPECT_EQ(now.design.rings.size(), old.design.rings.size());
+  EXPECT_EQ(field(Field::tolerance)->text().toStdString(),
+            advisor_window::defaultForm()[Field::tolerance]);
   EXPECT_EQ(field(Field::bMax)->text(), QStringLiteral("0,18"));
   EXPECT_EQ(field(Field::load2Current)->text(), QStringLiteral("1,5"));
   EXPECT_EQ(field(Field::load3Voltage)->text(), QString());
@@ -153,14 +164,14 @@ TEST_F(DesignTest, KeysOfANewerProgramAreNamedAndWrittenBack) {
   ASSERT_TRUE(window->openDesign(fixture("newer.zelovit")));
   EXPECT_EQ(window->statusBar()->currentMessage(),
             u("Файл «newer.zelovit» записан более новой версией программы (2): пропущено "
-              "«window», «options.tolerance», «options.rectifier»"));
+              "«window», «options.colour», «options.rectifier»"));
   EXPECT_TRUE(messages.isEmpty());
   const QString copy = folder.filePath(QStringLiteral("copy.zelovit"));
   ASSERT_TRUE(window->saveDesign(copy));
   const advice::DesignFile again = advice::read_design(contents(copy).toStdString(), "copy");
   ASSERT_FALSE(again.error.has_value());
-  ASSERT_NE(again.design.option("tolerance"), nullptr);
-  EXPECT_EQ(again.design.option("tolerance")->texts, std::vector<std::string>{"2"});
+  ASSERT_NE(again.design.option("colour"), nullptr);
+  EXPECT_EQ(again.design.option("colour")->texts, std::vector<std::string>{"red"});
   EXPECT_EQ(again.design.option("rectifier")->texts, std::vector<std::string>{"bridge"});
 }
 

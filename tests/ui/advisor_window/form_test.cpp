@@ -149,7 +149,7 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
   EXPECT_EQ(texts("series"), std::vector<std::string>{"К,TX"});
 
   std::vector<advice::DesignOption> more = options;
-  more.push_back({"tolerance", {"2"}});
+  more.push_back({"colour", {"red"}});
   const advisor_window::FormFromOptions back =
       advisor_window::formFromOptions(more, advisor_window::defaultForm());
   EXPECT_EQ(back.error, "");
@@ -160,7 +160,7 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
   EXPECT_EQ(back.form.material, "N87");
   EXPECT_EQ(back.form.series, form.series);
   ASSERT_EQ(back.unknown.size(), 1u);
-  EXPECT_EQ(back.unknown[0].name, "tolerance");
+  EXPECT_EQ(back.unknown[0].name, "colour");
 
   const struct {
     advice::DesignOption option;
