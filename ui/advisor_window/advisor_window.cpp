@@ -28,7 +28,6 @@
 #include "advice/text.h"
 #include "ui/advisor_window/drawer.h"
 #include "ui/advisor_window/help.h"
-#include "ui/platform/announcer.h"
 #include "ui/advisor_window/inputs_panel.h"
 #include "ui/advisor_window/mnemonic_keys.h"
 #include "ui/advisor_window/parts.h"
@@ -36,6 +35,7 @@
 #include "ui/advisor_window/ring_drawing.h"
 #include "ui/advisor_window/ring_panel.h"
 #include "ui/advisor_window/rings_view.h"
+#include "ui/platform/announcer.h"
 
 namespace advisor_window {
 
@@ -126,8 +126,7 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
   createPanels();
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   announcer_ = new platform::Announcer(this);
-  connect(statusBar(), &QStatusBar::messageChanged, announcer_,
-          &platform::Announcer::announce);
+  connect(statusBar(), &QStatusBar::messageChanged, announcer_, &platform::Announcer::announce);
   new PhysicalMnemonics(this);
   const WindowState state = loadState(settingsPath_);
   restore(state);

@@ -173,7 +173,8 @@ std::vector<advice::Ring> ringsToConsider(const FormTexts& form,
 bool isWorkedExample(const FormTexts& form) {
   const FormTexts example = defaultForm();
   return form.texts == example.texts && form.grade == example.grade &&
-         form.series == example.series && form.material == example.material;
+         form.series == example.series && form.material == example.material &&
+         form.insulation == example.insulation;
 }
 
 namespace {
@@ -211,6 +212,10 @@ std::string setChoice(FormTexts& form, const std::string& name, const std::strin
   if (name == "grade") {
     if (text != "1" && text != "2") return value + "нужно 1 или 2";
     form.grade = text == "1" ? 1 : 2;
+  } else if (name == "insulation") {
+    if (text != "tiw" && text != "tape" && text != "none")
+      return value + "нужно tiw, tape или none";
+    form.insulation = text;
   } else if (name == "material") {
     const advice::Material* material = advice::find_material(text);
     if (!text.empty() && material == nullptr) return value + "нет такого материала";
@@ -253,6 +258,7 @@ std::vector<advice::DesignOption> formOptions(const FormTexts& form) {
   }
   options.push_back({"grade", {std::to_string(form.grade)}});
   if (!form.material.empty()) options.push_back({"material", {form.material}});
+  if (!form.insulation.empty()) options.push_back({"insulation", {form.insulation}});
   if (const std::string series = seriesText(form.series); !series.empty())
     options.push_back({"series", {series}});
   return options;
@@ -263,8 +269,8 @@ FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, F
   for (const advice::DesignOption& option : options) {
     if (option.texts.empty()) continue;
     const auto field = std::find(kFieldOptions.begin(), kFieldOptions.end(), option.name);
-    const bool choice =
-        option.name == "grade" || option.name == "material" || option.name == "series";
+    const bool choice = option.name == "grade" || option.name == "material" ||
+                        option.name == "insulation" || option.name == "series";
     if (option.name == "load") {
       result.error = setLoads(result.form, option.texts);
     } else if (field == kFieldOptions.end() && !choice) {

@@ -59,16 +59,16 @@ inline constexpr std::size_t kFieldCount = 18;
 
 // Each field's name: its objectName in the window and its key in old settings.
 inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
-    "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",
-    "load2Voltage", "load2Current", "load3Voltage", "load3Current", "ku",
-    "windingTemp",  "coat",         "ambient",      "maxRise",      "tolerance",
-    "tapeLayers",   "tapeThickness", "leads"};
+    "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",  "load2Voltage",
+    "load2Current", "load3Voltage", "load3Current", "ku",           "windingTemp",   "coat",
+    "ambient",      "maxRise",      "tolerance",    "tapeLayers",   "tapeThickness", "leads"};
 
 // The option of zelovit-advise each field's text is the value of, as a design
 // file names it; the loads' fields together make the values of "load".
 inline constexpr std::array<const char*, kFieldCount> kFieldOptions = {
-    "b",    "supply", "freq", "load", "load",    "load",     "load",     "load",
-    "load", "ku",     "temp", "coat", "ambient", "max-rise", "tolerance"};
+    "b",       "supply",   "freq",      "load",        "load",           "load",
+    "load",    "load",     "load",      "ku",          "temp",           "coat",
+    "ambient", "max-rise", "tolerance", "tape-layers", "tape-thickness", "leads"};
 // A field added to Field needs its option here, or it would not be saved.
 static_assert(std::none_of(kFieldOptions.begin(), kFieldOptions.end(),
                            [](const char* name) { return name == nullptr; }));

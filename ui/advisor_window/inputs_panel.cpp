@@ -275,11 +275,11 @@ QWidget* InputsPanel::createOptionsPanel() {
   addField(Field::tapeThickness);
   addField(Field::leads);
 
-  grid->addWidget(messageLine({Field::ku, Field::tolerance, Field::windingTemp, Field::coat,
-                               Field::ambient, Field::maxRise, Field::tapeLayers,
-                               Field::tapeThickness, Field::leads},
-                              panel),
-                  row++, 0, 1, 3);
+  grid->addWidget(
+      messageLine({Field::ku, Field::tolerance, Field::windingTemp, Field::coat, Field::ambient,
+                   Field::maxRise, Field::tapeLayers, Field::tapeThickness, Field::leads},
+                  panel),
+      row++, 0, 1, 3);
 
   // The series under their caption: beside it they would widen the options past the fields.
   grid->addWidget(new LineLabel(u("Серии колец"), panel), row++, 0, 1, 3);
@@ -425,6 +425,7 @@ void InputsPanel::setForm(const FormTexts& form) {
   if (optionsPanel_ == nullptr) return;
   grade_->setCurrentIndex(std::max(grade_->findData(form.grade), 0));
   material_->setCurrentIndex(std::max(material_->findData(qText(form.material)), 0));
+  insulation_->setCurrentIndex(std::max(insulation_->findData(qText(form.insulation)), 0));
   for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(form.series[k]);
 }
 

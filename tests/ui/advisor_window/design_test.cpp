@@ -46,6 +46,7 @@ class DesignTest : public AdvisorWindowTest {
       form.texts[i] = field(static_cast<Field>(i))->text().toStdString();
     form.grade = find<QComboBox>("grade")->currentData().toInt();
     form.material = find<QComboBox>("material")->currentData().toString().toStdString();
+    form.insulation = find<QComboBox>("insulation")->currentData().toString().toStdString();
     form.series = {find<QCheckBox>("seriesK")->isChecked(), find<QCheckBox>("seriesR")->isChecked(),
                    find<QCheckBox>("seriesTX")->isChecked()};
     return form;
@@ -67,6 +68,8 @@ TEST_F(DesignTest, SavesReopensAndComparesADesign) {
   find<QComboBox>("grade")->setCurrentIndex(0);
   QComboBox* material = find<QComboBox>("material");
   material->setCurrentIndex(material->findData(QStringLiteral("N87")));
+  QComboBox* insulation = find<QComboBox>("insulation");
+  insulation->setCurrentIndex(insulation->findData(QStringLiteral("tape")));
   find<QCheckBox>("seriesR")->click();
   clickRow(rings(), 2);
   const QString picked = selectedName();
@@ -94,6 +97,7 @@ TEST_F(DesignTest, SavesReopensAndComparesADesign) {
   EXPECT_EQ(after.texts, before.texts);
   EXPECT_EQ(after.grade, 1);
   EXPECT_EQ(after.material, "N87");
+  EXPECT_EQ(after.insulation, "tape");
   EXPECT_EQ(after.series, before.series);
   EXPECT_EQ(selectedName(), picked);
   EXPECT_FALSE(find<QLabel>("exampleNote")->isVisible());
