@@ -1,6 +1,6 @@
 // zelovit-advise's inputs: the option parser and the rings file, then the
 // advice and both texts on whatever they accept. The input is the arguments,
-// one a line, then a NUL, then the rings file.
+// one a line, then a NUL, the rings file, then a NUL and the materials file.
 //
 // A finding: a parse that fails without a one-line message or succeeds with
 // one; a file ring that is no proper ring; a file error that keeps rings or
@@ -14,6 +14,7 @@
 #include "advice/advice.h"
 #include "advice/input_text.h"
 #include "advice/json.h"
+#include "advice/materials_file.h"
 #include "advice/report.h"
 #include "advice/text.h"
 #include "cli/advise/command_line.h"
@@ -76,13 +77,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const advise_cli::ParsedCommandLine parsed = advise_cli::parse_command_line(args);
   fuzz::expect(parsed.error.find('\n') == std::string::npos, "a message of more than one line");
 
-  const advice::RingsFile file = nul == std::string_view::npos
-                                     ? advice::RingsFile{}
-                                     : advice::parse_rings(input.substr(nul + 1), "own.rings");
+  const std::string_view files =
+      nul == std::string_view::npos ? std::string_view{} : input.substr(nul + 1);
+  const std::size_t second_nul = files.find('\0');
+  const advice::RingsFile file =
+      nul == std::string_view::npos ? advice::RingsFile{}
+                                    : advice::parse_rings(files.substr(0, second_nul), "own.rings");
   check_rings_file(file);
-  if (!parsed.error.empty() || parsed.line.help || parsed.line.version) return 0;
+  const advice::MaterialsFile materials =
+      second_nul == std::string_view::npos
+          ? advice::MaterialsFile{}
+          : advice::parse_materials(files.substr(second_nul + 1), "own.materials");
+  if (!parsed.error.empty() || parsed.line.help || parsed.line.version || materials.error) return 0;
 
-  const advise_cli::CommandLine& line = parsed.line;
+  advise_cli::CommandLine line = parsed.line;
+  const std::string material_error = advise_cli::resolve_material(line, materials.materials);
+  fuzz::expect(material_error.find('\n') == std::string::npos, "a message of more than one line");
+  fuzz::expect(material_error.empty() == (line.material_name.empty() || line.options.material),
+               "a material neither found nor named in a message");
+  if (!material_error.empty()) return 0;
   const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, file.rings);
   check_advice(line, advice::advise(line.inputs, line.options, rings));
   return 0;

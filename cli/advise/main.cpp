@@ -17,6 +17,7 @@
 #include "advice/advice.h"
 #include "advice/input_text.h"
 #include "advice/json.h"
+#include "advice/materials_file.h"
 #include "advice/report.h"
 #include "advice/text.h"
 #include "cli/advise/command_line.h"
@@ -74,8 +75,8 @@ bool read_file(const std::string& name, std::string& content, std::string& error
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const advise_cli::ParsedCommandLine parsed = advise_cli::parse_command_line(args);
-  const advise_cli::CommandLine& line = parsed.line;
+  advise_cli::ParsedCommandLine parsed = advise_cli::parse_command_line(args);
+  advise_cli::CommandLine& line = parsed.line;
   if (line.help) return output(advise_cli::help_text(), 0);
   if (line.version) return output("zelovit-advise " + std::string(zelovit::kVersion) + "\n", 0);
   if (!parsed.error.empty()) return usage_error(parsed.error);
@@ -94,6 +95,18 @@ int main(int argc, char** argv) {
     if (own.rings.empty())
       return usage_error("--rings: " + advice::no_rings_in_file_text(line.rings_file));
   }
+
+  advice::MaterialsFile materials;
+  if (!line.materials_file.empty()) {
+    std::string content;
+    std::string error;
+    if (!read_file(line.materials_file, content, error))
+      return usage_error("--materials: " + error);
+    materials = advice::parse_materials(content, line.materials_file);
+    if (materials.error) return usage_error(materials.error->message());
+  }
+  if (std::string error = advise_cli::resolve_material(line, materials.materials); !error.empty())
+    return usage_error(error);
 
   const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, own.rings);
   const advice::Advice result = advice::advise(line.inputs, line.options, rings);

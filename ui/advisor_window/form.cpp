@@ -153,7 +153,7 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings) {
   if (form.insulation == "none") o.insulation = advice::Insulation::none;
   showInputProblem(reading);
   o.grade = form.grade == 1 ? 1 : 2;
-  o.material = form.material.empty() ? nullptr : advice::find_material(form.material);
+  o.material = form.material.empty() ? nullptr : advice::find_ferrite(form.material);
   if (ownRings == 0 &&
       std::none_of(form.series.begin(), form.series.end(), [](bool b) { return b; }))
     reading.ringsMessage = "Выберите хотя бы одну серию или загрузите свои кольца";

@@ -52,10 +52,9 @@ inline constexpr std::size_t kFieldCount = 18;
 
 // Each field's name: its objectName in the window and its key in the settings.
 inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
-    "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",
-    "load2Voltage", "load2Current", "load3Voltage", "load3Current", "ku",
-    "windingTemp",  "coat",         "ambient",      "maxRise",      "tolerance",
-    "tapeLayers",   "tapeThickness", "leads"};
+    "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",  "load2Voltage",
+    "load2Current", "load3Voltage", "load3Current", "ku",           "windingTemp",   "coat",
+    "ambient",      "maxRise",      "tolerance",    "tapeLayers",   "tapeThickness", "leads"};
 
 inline constexpr std::size_t index(Field field) {
   return static_cast<std::size_t>(field);
@@ -77,7 +76,7 @@ struct FormTexts {
   std::array<std::string, kFieldCount> texts;
   int grade = 2;                                    // enamel grade, 1 or 2
   std::array<bool, 3> series = {true, true, true};  // of kSeries
-  std::string material;                             // a name of advice::materials(); empty: none
+  std::string material;                             // a name of advice::ferrites(); empty: none
   std::string insulation;                           // "tiw", "tape", "none"; empty: by the supply
 
   std::string& operator[](Field field) { return texts[index(field)]; }

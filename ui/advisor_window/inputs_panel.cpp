@@ -211,7 +211,7 @@ QWidget* InputsPanel::createOptionsPanel() {
                         u("Феррит кольца: по нему оцениваются потери в сердечнике и нагрев, "
                           "а без него они не считаются."));
   material_->addItem(u("не задан"), QString());
-  for (const advice::Material& m : advice::materials())
+  for (const advice::Ferrite& m : advice::ferrites())
     material_->addItem(qText(advice::material_choice_text(m)), qText(m.name));
   addField(Field::ambient);
   addField(Field::maxRise);

@@ -52,7 +52,7 @@ WindowState loadState(const QString& path) {
     readText(settings, kFieldNames[i], kLongestField, state.form.texts[i]);
   std::string material;
   readText(settings, "material", kLongestField, material);
-  if (advice::find_material(material) != nullptr) state.form.material = material;
+  if (advice::find_ferrite(material) != nullptr) state.form.material = material;
   std::string insulation;
   readText(settings, "insulation", kLongestField, insulation);
   if (insulation == "tiw" || insulation == "tape" || insulation == "none")
