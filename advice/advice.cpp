@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "advice/proximity.h"
 #include "advice/ring_materials.h"
 #include "advice/triple_insulated.h"
 #include "engine/errors.h"
@@ -90,11 +91,17 @@ struct Design {
   const Inputs& inputs;
   const Options& options;
   double skin_mm;
-  const SteinmetzRange* loss_range;  // null without loss data
+  const LossRow* loss_row;  // null without loss data
   double saturation_limit_t;
   Insulation insulation;
   double tape_mm;  // the tape's build on each face; 0 without tape
 };
+
+// temp_c within the temperatures of the material's loss data.
+double thermal_data_temp(const Design& d, double temp_c) {
+  const TemperatureRange& range = d.options.material->temperatures;
+  return std::clamp(temp_c, range.low_c, range.high_c);
+}
 
 // Whether whole turns, wire and layers mean anything for this design (see
 // advice.h): every count the search may try stays below kMaxTurns.
@@ -149,14 +156,12 @@ void lay_windings(const Design& d, RingAdvice& ring) {
   Fit& fit = ring.fit;
   fit.hole_mm = r.inner_d_mm - 2 * coat;
   const double perimeter = 2 * ((r.outer_d_mm - r.inner_d_mm) / 2 + r.height_mm + 4 * coat);
-  const double rho = copper_resistivity(options.winding_temp_c);
 
   Build build{fit.hole_mm, 0};
   fit.copper_mm2 = 0;
   fit.insulation_mm2 = 0;
   fit.tape_mm = 0;
   fit.all_placed = true;
-  ring.copper_loss_w = 0;
   for (Winding& w : ring.windings) {
     const std::int64_t wires = std::int64_t{w.turns} * w.wire.strands;
     const LaidWinding laid =
@@ -167,11 +172,12 @@ void lay_windings(const Design& d, RingAdvice& ring) {
     if (w.wire.triple_insulated)
       fit.insulation_mm2 += static_cast<double>(wires) *
                             (circle_mm2(w.wire.overall_mm) - circle_mm2(w.wire.nominal_mm));
+    w.porosity =
+        laid.first_layer_length_mm > 0
+            ? porosity(laid.first_layer_wires, w.wire.overall_mm, laid.first_layer_length_mm)
+            : 1;
     w.length_m = laid.strand_length_mm / 1000;
     w.cut_m = w.length_m + 2 * options.leads_mm / 1000;
-    w.resistance_ohm = rho * w.length_m / (w.wire.copper_area_mm2() * 1e-6);
-    w.loss_w = w.current_a * w.current_a * w.resistance_ohm;
-    ring.copper_loss_w += w.loss_w;
     if (w.number == 0 && d.tape_mm > 0) {
       fit.insulation_mm2 += circle_mm2(build.hole_mm) - circle_mm2(build.hole_mm - 2 * d.tape_mm);
       build.hole_mm -= 2 * d.tape_mm;
@@ -183,14 +189,77 @@ void lay_windings(const Design& d, RingAdvice& ring) {
   fit.fill_ratio = room > 0 ? fit.copper_mm2 / room : std::numeric_limits<double>::infinity();
   fit.within_ku = fit.fill_ratio <= options.ku;
   fit.hole_left_mm = build.hole_mm;
+  fit.build_mm = build.thickness_mm;
 }
 
-// With a warning: the flux density that gives kPvSuggestedMwCm3, kept below the
-// saturation limit, and the primary turns it needs.
+// The ampere-turns of each winding in winding order, and the MMF spans they make.
+std::vector<MmfSpan> winding_spans(const RingAdvice& ring) {
+  std::array<double, 4> ampere_turns{};
+  for (std::size_t i = 0; i < ring.windings.size(); ++i)
+    ampere_turns[i] = ring.windings[i].turns * ring.windings[i].current_a;
+  return mmf_spans(std::span(ampere_turns).first(ring.windings.size()));
+}
+
+// The copper of every winding at temp_c: R_dc, F_R at the switching
+// frequency, and I²·F_R·R_dc; their sum. A winding without current loses
+// nothing and has no F_R (its layers sit in no MMF of their own).
+double copper_at(const Design& d, const std::vector<MmfSpan>& spans, double temp_c,
+                 RingAdvice& ring) {
+  const double rho = copper_resistivity(temp_c);
+  const double skin = skin_depth_mm(d.inputs.f_khz, temp_c);
+  double total = 0;
+  for (std::size_t i = 0; i < ring.windings.size(); ++i) {
+    Winding& w = ring.windings[i];
+    w.copper_temp_c = temp_c;
+    w.resistance_ohm = rho * w.length_m / (w.wire.copper_area_mm2() * 1e-6);
+    const MmfSpan& span = spans[i];
+    if (span.inner == span.outer) {
+      w.fr = w.r_ac_ohm = kNotComputed;
+      w.loss_w = 0;
+      continue;
+    }
+    const double delta = dowell_delta(w.wire.nominal_mm, skin, w.porosity);
+    w.fr = winding_fr(delta, w.layers, span.inner, span.outer);
+    w.r_ac_ohm = w.fr * w.resistance_ohm;
+    w.loss_w = w.current_a * w.current_a * w.r_ac_ohm;
+    total += w.loss_w;
+  }
+  return total;
+}
+
+// The copper's loss at temp_c without F_R: what no later count, nor any
+// temperature at or above this one, goes below.
+double dc_copper_at(double temp_c, const RingAdvice& ring) {
+  const double rho = copper_resistivity(temp_c);
+  double total = 0;
+  for (const Winding& w : ring.windings)
+    total += w.current_a * w.current_a * rho * w.length_m / (w.wire.copper_area_mm2() * 1e-6);
+  return total;
+}
+
+// The build on the outer edge, coating included: each winding laid again
+// around the outside, where its wires spread over a longer circumference, in
+// as many layers as they need there; the tape over the primary.
+double outer_build_mm(const Design& d, const RingAdvice& ring) {
+  double build = d.options.coat_mm;
+  for (const Winding& w : ring.windings) {
+    const double od = w.wire.overall_mm;
+    const double around = std::numbers::pi * (ring.ring.outer_d_mm + 2 * build + od);
+    const double per_layer = std::max(1.0, std::floor(around / od));
+    const double wires = static_cast<double>(w.turns) * w.wire.strands;
+    build += std::ceil(wires / per_layer) * od;
+    if (w.number == 0) build += d.tape_mm;
+  }
+  return build;
+}
+
+// With a warning: the flux density that gives kPvSuggestedMwCm3 at the core's
+// steady temperature, kept below the saturation limit, and the primary turns it needs.
 void suggest_flux_density(const Design& d, const RingAdvice& ring, Thermal& thermal) {
   double b = d.saturation_limit_t;
-  if (d.loss_range != nullptr)
-    b = std::min(b, b_for_loss_density(*d.loss_range, d.inputs.f_khz, kPvSuggestedMwCm3 * 1000));
+  if (d.loss_row != nullptr && std::isfinite(thermal.pv_mw_cm3))
+    b = std::min(b, b_for_square_wave_loss(*d.loss_row, d.inputs.f_khz, kPvSuggestedMwCm3 * 1000,
+                                           thermal_data_temp(d, thermal.core_temp_c)));
   if (!(b > 0 && std::isfinite(b))) return;
   const double turns = ring.calculator.w_primary * d.inputs.b_max_t / b;
   if (!(turns <= kMaxTurns)) return;
@@ -201,22 +270,43 @@ void suggest_flux_density(const Design& d, const RingAdvice& ring, Thermal& ther
   thermal.suggested_turns = whole;
 }
 
-// Core loss at the flux density of the whole turns, and the rise of the wound
-// ring; the effective dimensions are the ring's, worked out before.
+// The steady state of core and copper (thermal.h): the build and the surface
+// it gives, the temperature, and the losses there; the effective dimensions
+// are the ring's, worked out before. The copper's temperature is the core's:
+// the windings lie on it.
 void heat(const Design& d, RingAdvice& ring) {
   Thermal& thermal = *ring.thermal;
   const Ring& r = ring.ring;
   thermal.loss_too_high = thermal.rise_too_high = false;
-  if (d.loss_range != nullptr) {
-    const double pv_w_m3 = loss_density(*d.loss_range, d.inputs.f_khz, ring.b_actual_t);
+  if (d.loss_row != nullptr) {
+    const LossRow& row = *d.loss_row;
+    const std::vector<MmfSpan> spans = winding_spans(ring);
+    const double ve_m3 = thermal.core.ve_mm3 * 1e-9;
+    const double f = d.inputs.f_khz;
+    const double b = ring.b_actual_t;
+    thermal.build_in_mm = d.options.coat_mm + ring.fit.build_mm;
+    thermal.build_out_mm = outer_build_mm(d, ring);
+    thermal.surface_cm2 =
+        build_surface_cm2(r.outer_d_mm, r.height_mm, thermal.build_out_mm, thermal.build_in_mm);
+    const auto loss_w_at = [&](double temp_c) {
+      return square_wave_loss_density(row, f, b, temp_c) * ve_m3 +
+             copper_at(d, spans, temp_c, ring);
+    };
+    const SteadyState steady = steady_state(
+        {d.options.ambient_c, thermal.surface_cm2, d.options.material->temperatures}, loss_w_at);
+    thermal.iterations = steady.iterations;
+    thermal.steady = steady.end;
+    thermal.delta_t_k = steady.delta_t_k;
+    thermal.core_temp_c = steady.temp_c;
+    // A runaway stops outside the data; its losses are told where the data end.
+    const double at = thermal_data_temp(d, steady.temp_c);
+    const double pv_w_m3 = square_wave_loss_density(row, f, b, at);
     thermal.pv_mw_cm3 = pv_w_m3 / 1000;
-    thermal.core_loss_w = pv_w_m3 * thermal.core.ve_mm3 * 1e-9;
+    thermal.core_loss_w = pv_w_m3 * ve_m3;
+    ring.copper_loss_w = copper_at(d, spans, at, ring);
     thermal.total_loss_w = thermal.core_loss_w + ring.copper_loss_w;
-    thermal.delta_t_k = temperature_rise_k(
-        thermal.total_loss_w, wound_surface_cm2(r.outer_d_mm, r.inner_d_mm, r.height_mm));
-    thermal.core_temp_c = d.options.ambient_c + thermal.delta_t_k;
     thermal.loss_too_high = thermal.pv_mw_cm3 > kPvWarnMwCm3;
-    thermal.rise_too_high = thermal.delta_t_k > d.options.max_rise_k;
+    thermal.rise_too_high = thermal.runaway() || thermal.delta_t_k > d.options.max_rise_k;
   }
   thermal.suggested_b_t = kNotComputed;
   thermal.suggested_turns = 0;
@@ -225,11 +315,29 @@ void heat(const Design& d, RingAdvice& ring) {
   if (thermal.loss_too_high || ring.saturates) suggest_flux_density(d, ring, thermal);
 }
 
-// The ring wound with a primary of n1 turns: turns, fit and wire, and heat.
+// The primary's inductance and magnetizing current, with the ferrite's μi.
+void magnetize(const Design& d, RingAdvice& ring) {
+  const Ferrite* ferrite = d.options.material;
+  if (ferrite == nullptr || !(ferrite->mu_i > 0) || !(ring.thermal->core.le_mm > 0)) return;
+  const EffectiveDimensions& core = ring.thermal->core;
+  Magnetizing& m = ring.magnetizing.emplace();
+  m.al_nh = al_nh(ferrite->mu_i, core.ae_mm2, core.le_mm);
+  m.lm_mh = lm_mh(m.al_nh, ring.windings.front().turns);
+  m.lm_range = lm_range_mh(m.lm_mh);
+  m.im_peak_a = im_peak_a(ring.calculator.u_primary, d.inputs.f_khz, m.lm_mh);
+  m.im_share = m.im_peak_a / ring.calculator.i_primary;
+}
+
+// The ring wound with a primary of n1 turns: turns, fit and wire, the copper
+// at the winding temperature, then at the steady state where there is one.
 void wind(const Design& d, int n1, RingAdvice& ring) {
   set_turns(d, n1, ring);
   lay_windings(d, ring);
-  if (ring.thermal) heat(d, ring);
+  ring.copper_loss_w = copper_at(d, winding_spans(ring), d.options.winding_temp_c, ring);
+  ring.magnetizing.reset();
+  if (!ring.thermal) return;
+  heat(d, ring);
+  magnetize(d, ring);
 }
 
 // The last count of lo…hi whose windings fit, or lo − 1 when none does. More
@@ -250,21 +358,27 @@ int last_fitting(const Design& d, int lo, int hi, RingAdvice& ring) {
   return lo;
 }
 
-// With loss data, the count of the least total loss among `counts` (ascending).
-// The copper loss never falls as the turns grow, so once it alone reaches the
-// least total so far no later count can do better.
+// With loss data, the count of the least total loss at its steady state among
+// `counts` (ascending); when every count runs away, the least loss where each
+// left the data. The copper's DC loss at the ambient never falls as the turns
+// grow, and neither F_R ≥ 1 nor a warmer copper lowers it, so once it alone
+// reaches the least total so far no later count can do better.
 int least_loss(const Design& d, const std::vector<int>& counts, RingAdvice& ring) {
   int best = counts.front();
+  int best_runaway = counts.front();
   double least = std::numeric_limits<double>::infinity();
+  double least_runaway = least;
   for (const int n1 : counts) {
     wind(d, n1, ring);
-    if (ring.copper_loss_w >= least) break;
-    if (ring.thermal->total_loss_w < least) {
-      least = ring.thermal->total_loss_w;
-      best = n1;
+    if (dc_copper_at(d.options.ambient_c, ring) >= least) break;
+    const double total = ring.thermal->total_loss_w;
+    if (ring.thermal->runaway()) {
+      if (total < least_runaway) std::tie(least_runaway, best_runaway) = std::pair(total, n1);
+    } else if (total < least) {
+      std::tie(least, best) = std::pair(total, n1);
     }
   }
-  return best;
+  return std::isfinite(least) ? best : best_runaway;
 }
 
 // The primary count (see advice.h). Each test narrows the counts; where none
@@ -298,14 +412,18 @@ void search_turns(const Design& d, RingAdvice& ring) {
     if (d.inputs.b_max_t * w1 / n1 < d.saturation_limit_t) unsaturated.push_back(n1);
   if (unsaturated.empty()) return wind(d, within.back(), ring);
 
-  wind(d, d.loss_range != nullptr ? least_loss(d, unsaturated, ring) : unsaturated.front(), ring);
+  wind(d, d.loss_row != nullptr ? least_loss(d, unsaturated, ring) : unsaturated.front(), ring);
 }
 
 LossEstimate loss_estimate(const Inputs& inputs, const Options& options) {
-  if (options.material == nullptr) return LossEstimate::no_material;
-  if (options.material->ranges.empty()) return LossEstimate::no_data_for_material;
-  const bool held = inputs.f_khz > 0 && loss_range(*options.material, inputs.f_khz) != nullptr;
-  return held ? LossEstimate::estimated : LossEstimate::no_data_for_frequency;
+  const Ferrite* ferrite = options.material;
+  if (ferrite == nullptr) return LossEstimate::no_material;
+  if (ferrite->rows.empty()) return LossEstimate::no_data_for_material;
+  if (!(inputs.f_khz > 0 && loss_row(*ferrite, inputs.f_khz) != nullptr))
+    return LossEstimate::no_data_for_frequency;
+  // The steady state starts from the ambient, which the data must hold.
+  if (!ferrite->temperatures.holds(options.ambient_c)) return LossEstimate::no_data_for_ambient;
+  return LossEstimate::estimated;
 }
 
 // Whether a standard ring is made in the chosen material; where the makers'
@@ -345,11 +463,11 @@ RingAdvice advise_ring(const Design& d, const Ring& ring) {
 
 // The limit B stays below: the material's, or the general one of power ferrites.
 std::pair<double, SaturationSource> saturation_limit(const Options& options) {
-  if (options.material != nullptr && options.material->b_sat_100c_t > 0)
-    return {kSaturationShare * options.material->b_sat_100c_t, SaturationSource::material};
+  if (options.material != nullptr && options.material->bsat_100c_t > 0)
+    return {kSaturationShare * options.material->bsat_100c_t, SaturationSource::material};
   double lowest = std::numeric_limits<double>::infinity();
-  for (const Material& m : materials())
-    if (m.b_sat_100c_t > 0) lowest = std::min(lowest, m.b_sat_100c_t);
+  for (const Ferrite& f : ferrites())
+    if (f.bsat_100c_t > 0) lowest = std::min(lowest, f.bsat_100c_t);
   return {kSaturationShare * lowest, SaturationSource::general};
 }
 
@@ -387,7 +505,7 @@ Design design_of(const Advice& advice) {
           options,
           advice.skin_depth_mm,
           advice.loss_estimate == LossEstimate::estimated
-              ? loss_range(*options.material, advice.inputs.f_khz)
+              ? loss_row(*options.material, advice.inputs.f_khz)
               : nullptr,
           advice.saturation_limit_t,
           advice.insulation,

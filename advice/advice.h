@@ -15,20 +15,32 @@
 // or until the windings no longer fit. Each secondary gets N2 = max(1,
 // round-half-up(N1·w2/w1)) of its exact w2. A count is acceptable when every
 // output is within the tolerance, the windings fit, B is below the saturation
-// limit, and with loss data the ring stays within the allowed rise. Among the
-// acceptable counts the one with the least total loss wins, without loss data
-// the smallest. Without an acceptable count the ring keeps the count that came
-// nearest (see RingAdvice::search) and cannot be recommended.
+// limit, and with loss data the ring settles within the allowed rise. Among the
+// acceptable counts the one with the least total loss at its steady state wins,
+// without loss data the smallest. Without an acceptable count the ring keeps
+// the count that came nearest (see RingAdvice::search) and cannot be recommended.
+//
+// The copper loss of each winding is I²·F_R·R_dc: R_dc of its wire at the
+// copper's temperature, F_R the skin and proximity factor of its layers by
+// Dowell (proximity.h), an upper estimate for a ring.
+
 //
 // The saturation limit is kSaturationShare of the material's Bsat at 100 °C,
 // or without a material (or without its Bsat) of the lowest Bsat at 100 °C of
 // the materials known, a general limit for power ferrites.
 //
 // With a material, each ring also gets its effective dimensions and, where the
-// material has loss data for the frequency, the core loss at the flux density
-// of the whole turns, the rise of the wound ring in still air, warnings, and
-// where the loss density or saturation warns at the count kept, a lower flux
-// density with the primary count it needs; only rings made in that material count.
+// material has loss data for the frequency, the steady temperature of core and
+// copper together (thermal.h): the core loss at the flux density of the whole
+// turns and at the core's own temperature, the copper's at that temperature,
+// the rise over the surface of the real build, warnings, and where the loss
+// density or saturation warns at the count kept, a lower flux density with the
+// primary count it needs. A ring whose temperature leaves the data's range or
+// does not settle is a thermal runaway and is not recommended. Only rings made
+// in that material count. With the material's initial permeability, the
+// primary's inductance and magnetizing current (magnetizing.h).
+//
+// Without a steady state the copper is taken at Options::winding_temp_c.
 //
 // Example (the worked example, default options):
 //   advise({0.2, 310, 50, {{{12, 2}, {5, 1}, {24, 0.5}}}}, {}, standard_rings())
@@ -50,9 +62,12 @@
 
 #include "advice/catalogue.h"
 #include "advice/core_loss.h"
+#include "advice/ferrite.h"
 #include "advice/insulation.h"
+#include "advice/magnetizing.h"
 #include "advice/range.h"
 #include "advice/steps.h"
+#include "advice/thermal.h"
 #include "engine/errors.h"
 #include "engine/sizing.h"
 
@@ -95,12 +110,15 @@ enum class Insulation {
 
 // Each member within its range above; grade 1 or 2.
 struct Options {
-  double ku = 0.3;             // share of the hole the bare copper may fill
-  int grade = 2;               // enamel grade of the wire
-  double winding_temp_c = 20;  // for skin depth and resistance
-  double coat_mm = 0.1;        // the ring's coating, per side
-  // The core's ferrite, from materials(); none: no loss or temperature.
-  const Material* material = nullptr;
+  double ku = 0.3;  // share of the hole the bare copper may fill
+  int grade = 2;    // enamel grade of the wire
+  // The copper's temperature for the skin depth, the choice of strands, and the
+  // resistance where no steady state gives the copper its own.
+  double winding_temp_c = 20;
+  double coat_mm = 0.1;  // the ring's coating, per side
+  // The core's ferrite, of ferrites() or the user's, outliving the advice;
+  // none: no loss, temperature or inductance.
+  const Ferrite* material = nullptr;
   double ambient_c = 40;     // around the ring, inside an enclosure
   double max_rise_k = 40;    // the temperature rise allowed
   double tolerance_pct = 3;  // how far an output may be from its voltage, ±%
@@ -123,7 +141,13 @@ InputProblem input_problem(const Inputs& inputs);
 double lowest_supply_v();
 
 // What became of the core loss estimate for the whole design.
-enum class LossEstimate { no_material, no_data_for_material, no_data_for_frequency, estimated };
+enum class LossEstimate {
+  no_material,
+  no_data_for_material,
+  no_data_for_frequency,
+  no_data_for_ambient,  // the ambient is outside the temperatures of the data
+  estimated,
+};
 
 // Loss density limits: above kPvWarn a power ferrite runs too hot; the
 // suggested flux density gives kPvSuggested.
@@ -149,10 +173,14 @@ struct Winding {
   double deviation_pct = kNotComputed;  // of u_actual from u_target; not computed for 0 V
   WireChoice wire;
   int layers = 0;
-  double length_m = kNotComputed;  // one strand as wound
-  double cut_m = kNotComputed;     // one strand with its two leads; cut `strands` pieces
-  double resistance_ohm = kNotComputed;
-  double loss_w = kNotComputed;  // I²R
+  double porosity = kNotComputed;        // of its first layer: the copper's share of its length
+  double length_m = kNotComputed;        // one strand as wound
+  double cut_m = kNotComputed;           // one strand with its two leads; cut `strands` pieces
+  double resistance_ohm = kNotComputed;  // R_dc of the strands together, at copper_temp_c
+  double fr = kNotComputed;              // F_R; not computed for a winding without current
+  double r_ac_ohm = kNotComputed;        // F_R·R_dc
+  double loss_w = kNotComputed;          // I²·F_R·R_dc; 0 without current
+  double copper_temp_c = kNotComputed;
 };
 
 struct Fit {
@@ -164,6 +192,7 @@ struct Fit {
   double fill_ratio = kNotComputed;
   double tape_mm = 0;  // the tape's build on each face, between primary and secondaries
   double hole_left_mm = kNotComputed;
+  double build_mm = kNotComputed;  // the layers and the tape at the hole, on each face
   bool within_ku = false;
   bool all_placed = false;  // every layer found room on the inner circumference
 };
@@ -171,20 +200,40 @@ struct Fit {
 // Core loss and temperature of a ring, with a material.
 struct Thermal {
   EffectiveDimensions core;  // all zero for a ring that is not a proper ring
-  // At the flux density of the whole turns, when the ring is wound.
-  double pv_mw_cm3 = kNotComputed;  // square-wave loss density; not computed without data
+  // The rest when the ring is wound and the material has loss data here.
+  // The build over the coated ring, coating included: at the hole, where the
+  // turns pile up, and on the outer edge, where they spread; the surface of
+  // the wound ring they give.
+  double build_in_mm = kNotComputed;
+  double build_out_mm = kNotComputed;
+  double surface_cm2 = kNotComputed;
+  // The steady state: core and copper at core_temp_c, the losses there.
+  double core_temp_c = kNotComputed;
+  double delta_t_k = kNotComputed;
+  int iterations = 0;
+  SteadyEnd steady = SteadyEnd::settled;
+  double pv_mw_cm3 = kNotComputed;  // square-wave loss density at core_temp_c
   double core_loss_w = kNotComputed;
   double total_loss_w = kNotComputed;  // core and copper
-  double delta_t_k = kNotComputed;
-  double core_temp_c = kNotComputed;
-  bool loss_too_high = false;  // Pv above kPvWarnMwCm3
-  bool rise_too_high = false;  // ΔT above the allowed rise
+  bool loss_too_high = false;          // Pv above kPvWarnMwCm3
+  bool rise_too_high = false;          // ΔT above the allowed rise, or a runaway
   // With a warning: a flux density that gives kPvSuggestedMwCm3 and stays below
   // the saturation limit, and the primary turns it needs.
   double suggested_b_t = kNotComputed;
   int suggested_turns = 0;
 
   bool warned() const { return loss_too_high || rise_too_high; }
+  bool runaway() const { return steady != SteadyEnd::settled; }
+};
+
+// What a meter should show across the primary at low flux, and the current
+// that magnetizes the core; with the ferrite's initial permeability.
+struct Magnetizing {
+  double al_nh = kNotComputed;  // per turn²
+  double lm_mh = kNotComputed;
+  InductanceRange lm_range;  // ±kAlTolerancePct
+  double im_peak_a = kNotComputed;
+  double im_share = kNotComputed;  // of I1
 };
 
 // The primary counts the search looked at.
@@ -210,8 +259,9 @@ struct RingAdvice {
   int worst_output = 0;
   bool within_tolerance = false;  // every output within Options::tolerance_pct
   Fit fit;
-  double copper_loss_w = kNotComputed;
-  std::optional<Thermal> thermal;  // with a material
+  double copper_loss_w = kNotComputed;     // every winding's, at its copper's temperature
+  std::optional<Thermal> thermal;          // with a material
+  std::optional<Magnetizing> magnetizing;  // wound, with a material of known μi
 
   bool fits() const { return wound && fit.within_ku && fit.all_placed; }
   // Not known to run hotter than allowed: true when there is no estimate.

@@ -4,11 +4,8 @@
 #include <array>
 #include <cassert>
 #include <charconv>
-#include <limits>
 #include <numbers>
 #include <vector>
-
-#include "advice/input_text.h"
 
 namespace advice {
 
@@ -58,27 +55,6 @@ constexpr WireSize kWires[] = {
     {2.000, 2.074, 2.112}, {2.240, 2.316, 2.355}, {2.500, 2.578, 2.618},
 };
 // clang-format on
-
-// Power ferrites: OpenMagnetics MAS material data, data/core_materials.ndjson,
-// commit 0512b026, with the temperature factor at 100 °C folded into k; expect
-// ±30 %. Bsat at 25 °C and 100 °C from the same data. f_low, f_high (kHz), α, β, k.
-constexpr SteinmetzRange kN87[] = {{0, 100, 1.189, 2.626, 30.2}, {100, 300, 1.783, 2.623, 0.0377}};
-constexpr SteinmetzRange kN97[] = {{0, 200, 1.422, 2.517, 1.33}};
-constexpr SteinmetzRange kN27[] = {{0, 100, 1.225, 2.576, 19.1}, {100, 300, 1.757, 2.594, 0.0438}};
-constexpr SteinmetzRange k3C90[] = {{0, 200, 1.46, 2.75, 3.2}};
-constexpr SteinmetzRange k3C94[] = {{0, 150, 1.42, 2.885, 3.53}, {150, 400, 2.125, 2.705, 5.88e-4}};
-constexpr SteinmetzRange k3F3[] = {{100, 300, 1.51, 2.40, 0.606}};
-
-constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-
-// The Russian 2000НМ and 2500НМС: no sourced loss or saturation figures, listed
-// so that a user can name them and be told so.
-constexpr Material kMaterials[] = {
-    {"N87", kN87, 0.495, 0.390},        {"N97", kN97, 0.513, 0.414},
-    {"N27", kN27, 0.503, 0.411},        {"3C90", k3C90, 0.47, 0.38},
-    {"3C94", k3C94, 0.47, 0.38},        {"3F3", k3F3, 0.44, 0.37},
-    {"2000НМ", {}, kUnknown, kUnknown}, {"2500НМС", {}, kUnknown, kUnknown},
-};
 
 // Annealed copper, IEC 60028 (International Annealed Copper Standard): ρ20 and α20.
 // μ0 = 4π·10⁻⁷ H/m, the magnetic constant before the 2019 SI (within 10⁻⁹ of today's).
@@ -138,17 +114,6 @@ std::span<const WireSize> enamelled_wires() {
 
 const CopperConstants& copper() {
   return kCopper;
-}
-
-std::span<const Material> materials() {
-  return kMaterials;
-}
-
-const Material* find_material(std::string_view name) {
-  const std::string folded = fold_name(name);
-  for (const Material& material : kMaterials)
-    if (fold_name(material.name) == folded) return &material;
-  return nullptr;
 }
 
 }  // namespace advice

@@ -1,6 +1,6 @@
 // The facts the advice rests on: standard ring cores, standard enamelled round
-// copper wire and the constants of copper. The numbers live in catalogue.cpp,
-// each table beside its source.
+// copper wire and the constants of copper; the ferrites are in ferrite.h. The
+// numbers live in catalogue.cpp, each table beside its source.
 //
 // Examples:
 //   standard_rings().size()                  -> 48 (23 К, 14 R, 11 TX)
@@ -10,9 +10,6 @@
 //   enamelled_wires().front().nominal_mm     -> 0.05
 //   enamelled_wires().back().overall_mm(1)   -> 2.578
 //   copper().resistivity_20c                 -> 1.7241e-8 Ω·m
-//   find_material("n87")->ranges[1].k        -> 0.0377 (100–300 kHz)
-//   find_material("2000НМ")->ranges.empty()  -> true (no loss data)
-//   find_material("N88")                     -> nullptr
 #pragma once
 
 #include <span>
@@ -65,25 +62,5 @@ struct CopperConstants {
 };
 
 const CopperConstants& copper();
-
-// Power ferrite loss under sinusoidal flux at 100 °C, Pv = k·f^α·B^β, in W/m³
-// with f in Hz and B the peak flux density in T, over frequencies f_low…f_high.
-struct SteinmetzRange {
-  double f_low_khz, f_high_khz;
-  double alpha, beta, k;
-};
-
-struct Material {
-  std::string_view name;
-  // Ascending; neighbours share their boundary. Empty: no loss data.
-  std::span<const SteinmetzRange> ranges;
-  double b_sat_25c_t;   // NaN when not known
-  double b_sat_100c_t;  // NaN when not known
-};
-
-std::span<const Material> materials();
-
-// The material of that name, Cyrillic and Latin look-alikes and case alike; nullptr if none.
-const Material* find_material(std::string_view name);
 
 }  // namespace advice

@@ -145,26 +145,89 @@ void winding_json(Json& json, const Winding& w, bool wound, double leads_mm) {
   json.number("length_m", w.length_m);
   json.number("leads_mm", wound ? leads_mm : kNotComputed);
   json.number("cut_m", w.cut_m);
+  json.number("copper_temp_c", w.copper_temp_c);
   json.number("resistance_ohm", w.resistance_ohm);
+  json.number("porosity", w.porosity);
+  json.number("fr", w.fr);
+  json.number("r_ac_ohm", w.r_ac_ohm);
   json.number("loss_w", w.loss_w);
   json.close('}');
 }
 
-void thermal_json(Json& json, const Options& options, const RingAdvice& r) {
-  const Thermal& t = *r.thermal;
-  json.string("material", options.material->name);
-  json.number("le_mm", t.core.le_mm);
-  json.number("ae_mm2", t.core.ae_mm2);
-  json.number("ve_cm3", t.core.ve_mm3 / 1000);
+std::string_view steady_key(SteadyEnd end) {
+  switch (end) {
+    case SteadyEnd::settled:
+      return "settled";
+    case SteadyEnd::left_range:
+      return "left_range";
+    case SteadyEnd::did_not_settle:
+      break;
+  }
+  return "did_not_settle";
+}
+
+// The core, the steady state and the magnetizing current; null where not
+// worked out, so that every ring has the same members.
+void thermal_json(Json& json, const RingAdvice& r) {
+  const Thermal none;
+  const Thermal& t = r.thermal ? *r.thermal : none;
+  const bool steady = std::isfinite(t.pv_mw_cm3);
+  json.number("le_mm", r.thermal ? t.core.le_mm : kNotComputed);
+  json.number("ae_mm2", r.thermal ? t.core.ae_mm2 : kNotComputed);
+  json.number("ve_cm3", r.thermal ? t.core.ve_mm3 / 1000 : kNotComputed);
+  json.number("build_in_mm", t.build_in_mm);
+  json.number("build_out_mm", t.build_out_mm);
+  json.number("surface_cm2", t.surface_cm2);
+  json.number("core_temp_c", t.core_temp_c);
+  json.number("delta_t_k", t.delta_t_k);
+  json.member("iterations", steady ? std::to_string(t.iterations) : "null");
+  json.member("steady_state", steady ? json_string(steady_key(t.steady)) : "null");
+  json.boolean("thermal_runaway", steady && t.runaway());
   json.number("pv_mw_cm3", t.pv_mw_cm3);
   json.number("core_loss_w", t.core_loss_w);
   json.number("total_loss_w", t.total_loss_w);
-  json.number("delta_t_k", t.delta_t_k);
-  json.number("core_temp_c", t.core_temp_c);
-  if (std::isfinite(t.suggested_b_t)) {
-    json.number("suggested_b_t", t.suggested_b_t);
-    json.integer("suggested_turns", t.suggested_turns);
+  json.number("suggested_b_t", t.suggested_b_t);
+  json.member("suggested_turns",
+              std::isfinite(t.suggested_b_t) ? std::to_string(t.suggested_turns) : "null");
+  const Magnetizing m = r.magnetizing.value_or(Magnetizing{});
+  json.number("al_nh", m.al_nh);
+  json.number("lm_mh", m.lm_mh);
+  json.number("lm_tolerance_pct", r.magnetizing ? kAlTolerancePct : kNotComputed);
+  json.number("lm_min_mh", r.magnetizing ? m.lm_range.low_mh : kNotComputed);
+  json.number("lm_max_mh", r.magnetizing ? m.lm_range.high_mh : kNotComputed);
+  json.number("im_peak_a", m.im_peak_a);
+  json.number("im_share", m.im_share);
+}
+
+// The material asked for: its data as the advice uses them.
+void material_json(Json& json, const Ferrite* material) {
+  if (material == nullptr) return json.member("material", "null");
+  json.key("material");
+  json.open('{');
+  json.string("name", material->name);
+  json.string("source", material->source);
+  json.number("bsat_100c_t", material->bsat_100c_t);
+  json.number("mu_i", material->mu_i);
+  json.number("t_min_c", material->temperatures.low_c);
+  json.number("t_max_c", material->temperatures.high_c);
+  json.key("rows");
+  json.open('[');
+  for (const LossRow& row : material->rows) {
+    json.item();
+    json.open('{');
+    json.number("f_min_khz", row.f_min_khz);
+    json.number("f_max_khz", row.f_max_khz);
+    json.number("k", row.k);
+    json.number("alpha", row.alpha);
+    json.number("beta", row.beta);
+    json.number("ct0", row.ct0);
+    json.number("ct1", row.ct1);
+    json.number("ct2", row.ct2);
+    json.number("fixed_temp_c", row.fixed_temp_c);
+    json.close('}');
   }
+  json.close(']');
+  json.close('}');
 }
 
 void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recommended) {
@@ -208,7 +271,7 @@ void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recom
   json.number("copper_loss_w", r.copper_loss_w);
   json.number("insulation_build_mm", r.wound ? r.fit.tape_mm : kNotComputed);
   json.number("insulation_mm2", r.fit.insulation_mm2);
-  if (r.thermal) thermal_json(json, advice.options, r);
+  thermal_json(json, r);
   json.key("warnings");
   json.open('[');
   for (const std::string& warning : warning_texts(r, advice)) {
@@ -259,10 +322,7 @@ void request_json(Json& json, const ReportRequest& request) {
   json.string(
       "saturation_limit_source",
       request.advice.saturation_source == SaturationSource::material ? "material" : "general");
-  if (o.material != nullptr)
-    json.string("material", o.material->name);
-  else
-    json.member("material", "null");
+  material_json(json, o.material);
   const std::string_view note = loss_note(request.advice.loss_estimate);
   json.member("loss_note", note.empty() ? "null" : json_string(note));
 }

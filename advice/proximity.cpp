@@ -71,13 +71,15 @@ double layer_fr(double delta, double m) {
 
 double winding_fr(double delta, int layers, double mmf_inner, double mmf_outer) {
   assert(layers >= 1 && mmf_outer != mmf_inner);
+  // Every layer has the same Δ: the ς are worked out once, the layers differ in m.
+  const Zetas z = delta_zetas(delta);
   const double step = (mmf_outer - mmf_inner) / layers;
   double sum = 0;
   for (int l = 1; l <= layers; ++l) {
-    const double outer_face = mmf_inner + l * step;
-    sum += layer_fr(delta, outer_face / step);
+    const double m = (mmf_inner + l * step) / step;
+    sum += 2 * m * (m - 1);
   }
-  return sum / layers;
+  return z.one + z.two * sum / layers;
 }
 
 std::vector<MmfSpan> mmf_spans(std::span<const double> ampere_turns) {

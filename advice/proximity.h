@@ -14,9 +14,11 @@
 //   dowell_delta(0.355, 0.2955, 0.2989)     -> 0.8343·1.2014·0.5467 = 0.5480
 //   winding_fr(1, 1, 0, 1)                  -> ς1(1) = 1.0856 (one layer alone)
 //   winding_fr(1, 2, 0, 1)                  -> ς1 + 2·ς2 = 1.4060 (two layers from zero)
-//   winding_fr(1, 1, 2, 1)                  -> ς1 + 4·ς2 = 1.7264 (a layer in an MMF of 2 falling
-//   to 1) winding_fr(1e-6, 5, 0, 1)               -> 1 (no skin, no proximity) mmf_spans({53.3, 12,
-//   2, 5.5})           -> {0, 53.3}, {53.3, 41.3}, {41.3, 39.3}, {39.3, 33.8}
+//   winding_fr(1, 1, 2, 1)                  -> ς1 + 4·ς2 = 1.7264
+//                                              (a layer in an MMF of 2 falling to 1)
+//   winding_fr(1e-6, 5, 0, 1)               -> 1 (no skin, no proximity)
+//   mmf_spans({53.3, 12, 2, 5.5})           -> {0, 53.3}, {53.3, 41.3}, {41.3, 39.3},
+//                                              {39.3, 33.8}
 #pragma once
 
 #include <cstdint>

@@ -15,6 +15,10 @@ constexpr std::string_view kTitle = "Зеловит — подбор кольц�
 constexpr std::string_view kStrandsNote =
     "Отрезать — длина одной жилы с выводами; обмотку из нескольких жил режут таким числом "
     "отрезков.";
+constexpr std::string_view kCopperNote =
+    "R — сопротивление постоянному току при температуре меди; FR — во сколько раз потери на "
+    "частоте преобразования больше (скин-эффект и эффект близости по Доуэллу; на кольце слои "
+    "снаружи расходятся, поэтому это оценка сверху); Pмеди = I²·FR·R.";
 
 // The columns of a ring's windings in every report.
 constexpr WindingColumn kReportWindingColumns[] = {
@@ -22,7 +26,7 @@ constexpr WindingColumn kReportWindingColumns[] = {
     WindingColumn::voltage, WindingColumn::deviation,  WindingColumn::current,
     WindingColumn::wire,    WindingColumn::wire_exact, WindingColumn::overall,
     WindingColumn::layers,  WindingColumn::to_cut,     WindingColumn::resistance,
-    WindingColumn::loss};
+    WindingColumn::fr,      WindingColumn::loss};
 
 Cell number(double value, int decimals) {
   return {fixed_text(value, decimals), value};
@@ -53,8 +57,11 @@ std::string layers_sum(const RingAdvice& ring) {
 std::string warnings_in_brief(const RingAdvice& r) {
   std::string flags;
   if (r.wound && r.saturates) flags = "насыщение";
-  if (r.thermal && (r.thermal->loss_too_high || r.thermal->rise_too_high))
-    flags += flags.empty() ? "перегрев" : ", перегрев";
+  if (!r.thermal) return flags;
+  const char* hot = r.thermal->runaway() ? "тепловой разгон"
+                    : r.thermal->loss_too_high || r.thermal->rise_too_high ? "перегрев"
+                                                                           : nullptr;
+  if (hot != nullptr) flags += (flags.empty() ? "" : ", ") + std::string(hot);
   return flags;
 }
 
@@ -326,6 +333,8 @@ Column winding_column(WindingColumn column) {
       return {"Отрезать, м", 'r'};
     case WindingColumn::resistance:
       return {"R, Ом", 'r'};
+    case WindingColumn::fr:
+      return {"FR", 'r'};
     case WindingColumn::loss:
       break;
   }
@@ -359,11 +368,14 @@ std::string_view winding_column_description(WindingColumn column) {
     case WindingColumn::to_cut:
       return "Сколько провода отрезать: длина одной жилы, при нескольких жилах — столько отрезков.";
     case WindingColumn::resistance:
-      return "Сопротивление обмотки при температуре обмоток.";
+      return "Сопротивление обмотки постоянному току при температуре меди.";
+    case WindingColumn::fr:
+      return "Во сколько раз скин-эффект и эффект близости слоёв увеличивают сопротивление на "
+             "частоте преобразования (верхняя оценка для кольца).";
     case WindingColumn::loss:
       break;
   }
-  return "Потери в меди обмотки, I²R.";
+  return "Потери в меди обмотки, I²·FR·R.";
 }
 
 Cell winding_cell(const Winding& w, WindingColumn column, const Options& options) {
@@ -394,6 +406,8 @@ Cell winding_cell(const Winding& w, WindingColumn column, const Options& options
       return {strands_text(w.wire.strands, fixed_text(w.cut_m, 2)), w.cut_m};
     case WindingColumn::resistance:
       return number(w.resistance_ohm, 4);
+    case WindingColumn::fr:
+      return number(w.fr, 2);
     case WindingColumn::loss:
       break;
   }
@@ -452,6 +466,7 @@ RingReport ring_report(const ReportRequest& request, const RingAdvice* ring) {
   for (const Winding& w : ring->windings)
     report.windings.rows.push_back(report_winding_row(w, options));
   report.notes.emplace_back(kStrandsNote);
+  report.notes.emplace_back(kCopperNote);
   return report;
 }
 

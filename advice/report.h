@@ -90,8 +90,9 @@ enum class WindingColumn {
   overall,     // the wire's diameter over its enamel or triple insulation
   layers,
   to_cut,
-  resistance,
-  loss,
+  resistance,  // R_dc at the copper's temperature
+  fr,          // the skin and proximity factor
+  loss,        // I²·F_R·R_dc
 };
 
 Column winding_column(WindingColumn column);

@@ -106,6 +106,10 @@ LaidWinding lay_winding(std::int64_t wires, int strands, double overall_mm,
       laid.placed = false;
     }
     in_layer = std::min(in_layer, wires);
+    if (laid.layers == 0) {
+      laid.first_layer_wires = in_layer;
+      laid.first_layer_length_mm = kPi * (build.hole_mm - overall_mm);
+    }
     const double turn_mm = section_perimeter_mm + 2 * kPi * (build.thickness_mm + overall_mm / 2);
     length_mm += static_cast<double>(in_layer) * turn_mm;
     wires -= in_layer;

@@ -87,6 +87,10 @@ struct LaidWinding {
   int layers = 0;
   double strand_length_mm = 0;  // one strand of the winding, end to end
   bool placed = true;           // every turn found room on the inner circumference
+  // The first layer: the wires it holds, and the circle their centres lie on
+  // in the hole, π·(hole − od), the layer's length.
+  std::int64_t first_layer_wires = 0;
+  double first_layer_length_mm = 0;
 };
 
 // Lays `wires` (turns × strands, ≥ 1) of overall diameter od, layer after layer,

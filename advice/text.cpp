@@ -42,27 +42,65 @@ std::string rise_text(double delta_t_k, double max_rise_k) {
          " K";
 }
 
+// Why the temperature did not settle: "температура уходит выше 210 °C, за
+// пределы данных N87", "температура не установилась за 200 шагов".
+std::string runaway_text(const Thermal& t, const Options& options) {
+  if (t.steady == SteadyEnd::did_not_settle)
+    return "температура не установилась за " + plural(t.iterations, "шаг", "шага", "шагов");
+  const TemperatureRange& range = options.material->temperatures;
+  const bool above = t.core_temp_c > range.high_c;
+  return "температура уходит " + std::string(above ? "выше " : "ниже ") +
+         decimal_text(above ? range.high_c : range.low_c) + " °C, за пределы данных " +
+         options.material->name;
+}
+
+// The primary's inductance as the bench check, and the magnetizing current.
+std::vector<std::string> magnetizing_lines(const Magnetizing& m) {
+  return {"Индуктивность первичной обмотки Lm " + fixed_text(m.lm_mh, 2) +
+              " мГн: столько покажет измеритель LC при малом сигнале, с допуском AL ±" +
+              decimal_text(kAlTolerancePct) + " % — от " + fixed_text(m.lm_range.low_mh, 2) +
+              " до " + fixed_text(m.lm_range.high_mh, 2) + " мГн (AL " + fixed_text(m.al_nh, 0) +
+              " нГн/виток²)",
+          "Ток намагничивания Im " + fixed_text(m.im_peak_a, 3) + " А (амплитуда), " +
+              fixed_text(m.im_share * 100, 1) + " % от I1"};
+}
+
 std::vector<std::string> thermal_lines(const RingAdvice& ring, const Advice& advice) {
   if (!ring.thermal) return {};
   const Thermal& t = *ring.thermal;
   const Options& options = advice.options;
-  std::vector<std::string> lines = {"Сердечник " + std::string(options.material->name) + ": le " +
-                                    fixed_text(t.core.le_mm, 2) + " мм, Ae " +
-                                    fixed_text(t.core.ae_mm2, 2) + " мм², Ve " +
-                                    fixed_text(t.core.ve_mm3 / 1000, 3) + " см³"};
+  std::vector<std::string> lines = {
+      "Сердечник " + options.material->name + ": le " + fixed_text(t.core.le_mm, 2) + " мм, Ae " +
+      fixed_text(t.core.ae_mm2, 2) + " мм², Ve " + fixed_text(t.core.ve_mm3 / 1000, 3) + " см³"};
+  if (ring.magnetizing)
+    for (std::string& line : magnetizing_lines(*ring.magnetizing)) lines.push_back(std::move(line));
   if (!std::isfinite(t.pv_mw_cm3)) {
     if (ring.wound)
-      lines.push_back("Потери в сердечнике не оценены: " +
+      lines.push_back("Потери в сердечнике и нагрев не оценены: " +
                       std::string(loss_note(advice.loss_estimate)));
     return lines;
   }
-  lines.push_back("Потери: сердечник " + fixed_text(t.core_loss_w, 3) + " Вт (Pv " +
-                  fixed_text(t.pv_mw_cm3, 0) + " мВт/см³), всего " + fixed_text(t.total_loss_w, 3) +
-                  " Вт");
-  lines.push_back("Нагрев " + fixed_text(t.delta_t_k, 1) + " K: сердечник " +
-                  fixed_text(t.core_temp_c, 0) + " °C при " + decimal_text(options.ambient_c) +
-                  " °C вокруг");
+  lines.push_back("Намотка: " + fixed_text(t.build_in_mm, 2) + " мм в отверстии, " +
+                  fixed_text(t.build_out_mm, 2) + " мм снаружи (с покрытием); поверхность " +
+                  fixed_text(t.surface_cm2, 1) + " см²");
+  lines.push_back("Потери при " + fixed_text(t.core_temp_c, 0) + " °C: сердечник " +
+                  fixed_text(t.core_loss_w, 3) + " Вт (Pv " + fixed_text(t.pv_mw_cm3, 0) +
+                  " мВт/см³), медь " + fixed_text(ring.copper_loss_w, 3) + " Вт, всего " +
+                  fixed_text(t.total_loss_w, 3) + " Вт");
+  if (t.runaway())
+    lines.push_back("Тепловой разгон: " + runaway_text(t, options));
+  else
+    lines.push_back("Нагрев " + fixed_text(t.delta_t_k, 1) + " K: сердечник и обмотки " +
+                    fixed_text(t.core_temp_c, 0) + " °C при " + decimal_text(options.ambient_c) +
+                    " °C вокруг, в установившемся режиме (" +
+                    plural(t.iterations, "шаг", "шага", "шагов") + " расчёта)");
   return lines;
+}
+
+// "перегрев: нагрев 52,3 K выше допустимых 40 K", or the runaway.
+std::string too_hot_text(const Thermal& t, const Options& options) {
+  if (t.runaway()) return "тепловой разгон: " + runaway_text(t, options);
+  return "перегрев: " + rise_text(t.delta_t_k, options.max_rise_k);
 }
 
 std::string tolerance_text(const Options& options) {
@@ -74,7 +112,7 @@ std::string saturation_limit_text(const Advice& advice) {
   const std::string limit = decimal_text(kSaturationShare) +
                             "·Bнас = " + fixed_text(advice.saturation_limit_t, 4) + " Тл";
   if (advice.saturation_source == SaturationSource::material)
-    return limit + " (" + std::string(advice.options.material->name) + " при 100 °C)";
+    return limit + " (" + advice.options.material->name + " при 100 °C)";
   return limit +
          " (общий предел силовых ферритов: наименьшая Bнас при 100 °C из известных материалов)";
 }
@@ -197,9 +235,8 @@ std::string wire_text(const WireChoice& wire) {
   return (wire.triple_insulated ? "TIW " : "") + strands_text(wire.strands, each);
 }
 
-std::string material_choice_text(const Material& material) {
-  const std::string name(material.name);
-  return material.ranges.empty() ? name + " (нет данных о потерях)" : name;
+std::string material_choice_text(const Ferrite& material) {
+  return material.rows.empty() ? material.name + " (нет данных о потерях)" : material.name;
 }
 
 std::string not_a_number_text(std::string_view written) {
@@ -295,6 +332,8 @@ std::string_view loss_note(LossEstimate estimate) {
       return "нет данных о потерях для этого материала";
     case LossEstimate::no_data_for_frequency:
       return "нет данных для этой частоты";
+    case LossEstimate::no_data_for_ambient:
+      return "температура вокруг вне пределов данных материала";
     case LossEstimate::estimated:
       break;
   }
@@ -354,7 +393,7 @@ std::string fail_reason(const RingAdvice& ring, const Advice& advice) {
       break;
   }
   if (!ring.made_in_material)
-    return "не из материала " + std::string(options.material->name) + ": кольца серии " +
+    return "не из материала " + options.material->name + ": кольца серии " +
            std::string(series_name(ring.ring.series)) + " из него не делают";
   if (!ring.wound) return "витки и провод для него не подобрать";
   if (!ring.fit.within_ku)
@@ -368,8 +407,7 @@ std::string fail_reason(const RingAdvice& ring, const Advice& advice) {
   if (ring.saturates)
     return "риск насыщения: B " + fixed_text(ring.b_actual_t, 3) + " Тл не ниже " +
            saturation_limit_text(advice);
-  if (!ring.within_rise())
-    return "перегрев: " + rise_text(ring.thermal->delta_t_k, options.max_rise_k);
+  if (!ring.within_rise()) return too_hot_text(*ring.thermal, options);
   return {};
 }
 
@@ -385,8 +423,7 @@ std::vector<std::string> warning_texts(const RingAdvice& ring, const Advice& adv
   if (t.loss_too_high)
     texts.push_back("перегрев: потери в сердечнике " + fixed_text(t.pv_mw_cm3, 0) +
                     " мВт/см³ выше " + decimal_text(kPvWarnMwCm3) + " мВт/см³");
-  if (t.rise_too_high)
-    texts.push_back("перегрев: " + rise_text(t.delta_t_k, advice.options.max_rise_k));
+  if (t.rise_too_high) texts.push_back(too_hot_text(t, advice.options));
   return texts;
 }
 
@@ -410,8 +447,7 @@ std::string recommendation_text(const Advice& advice) {
     case Shortfall::no_adequate_ring:
       return none + "ни одно кольцо не достаточно";
     case Shortfall::not_made_in_material:
-      return none + "ни одно достаточное кольцо не делают из " +
-             std::string(options.material->name);
+      return none + "ни одно достаточное кольцо не делают из " + options.material->name;
     case Shortfall::windings_do_not_fit:
       return none + "обмотки не влезают ни в одно достаточное кольцо";
     case Shortfall::outputs_off_tolerance:
@@ -442,7 +478,7 @@ std::string load_power_text(const Advice& advice) {
 }
 
 std::string_view no_material_text() {
-  return "Материал не задан: потери в сердечнике и нагрев не оцениваются";
+  return "Материал не задан: потери в сердечнике, нагрев и индуктивность не оцениваются";
 }
 
 std::string own_ring_text(const Ring& ring) {
@@ -477,15 +513,15 @@ std::vector<std::string> input_lines(const Advice& advice) {
       "Bмакс " + decimal_text(inputs.b_max_t) + " Тл; Uпит " + decimal_text(inputs.u_supply_v) +
           " В; F " + decimal_text(inputs.f_khz) + " кГц; нагрузки: " + loads,
       "Ku " + decimal_text(options.ku) + "; эмаль класса " + std::to_string(options.grade) +
-          "; обмотки при " + decimal_text(options.winding_temp_c) + " °C; покрытие кольца " +
-          decimal_text(options.coat_mm) + " мм; " + skin_depth_text(advice) +
-          "; допуск напряжений " + tolerance_text(options),
+          "; покрытие кольца " + decimal_text(options.coat_mm) + " мм; " + skin_depth_text(advice) +
+          " при " + decimal_text(options.winding_temp_c) + " °C; допуск напряжений " +
+          tolerance_text(options),
       insulation_line(advice),
       options.material == nullptr
           ? std::string(no_material_text())
-          : "Материал " + std::string(options.material->name) + ": вокруг " +
-                decimal_text(options.ambient_c) + " °C, допустимый нагрев " +
-                decimal_text(options.max_rise_k) + " K"};
+          : "Материал " + options.material->name + ": вокруг " + decimal_text(options.ambient_c) +
+                " °C, допустимый нагрев " + decimal_text(options.max_rise_k) + " K"};
+  if (options.material != nullptr) lines.push_back("Данные материала: " + options.material->source);
   if (std::string powers = load_power_text(advice); !powers.empty())
     lines.push_back(std::move(powers));
   return lines;
@@ -512,7 +548,9 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
                     " % при допустимых " + percent_text(advice.options.ku) + " %");
     lines.push_back("Отверстие " + fixed_text(ring.fit.hole_mm, 1) + " мм, остаётся " +
                     fixed_text(std::max(ring.fit.hole_left_mm, 0.0), 1) + " мм");
-    lines.push_back("Потери в меди " + fixed_text(ring.copper_loss_w, 3) + " Вт");
+    lines.push_back("Потери в меди " + fixed_text(ring.copper_loss_w, 3) + " Вт при " +
+                    fixed_text(primary.copper_temp_c, 0) +
+                    " °C, со скин-эффектом и эффектом близости (для кольца — оценка сверху)");
   }
   if (!ring.usable()) lines.push_back("Не подходит: " + fail_reason(ring, advice));
   for (std::string& line : thermal_lines(ring, advice)) lines.push_back(std::move(line));

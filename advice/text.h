@@ -60,7 +60,7 @@ inline constexpr int kLitzStrands = 20;
 std::string strands_text(int strands, const std::string& each);
 
 // A material as a list offers it: "N87", "2000НМ (нет данных о потерях)".
-std::string material_choice_text(const Material& material);
+std::string material_choice_text(const Ferrite& material);
 
 // What is wrong with a number the user wrote, in the words the form and the
 // command line both use: not a number, or one too large or too near zero for
@@ -116,7 +116,8 @@ std::vector<std::string> input_lines(const Advice& advice);
 
 // The ring: its dimensions, power, whole turns and flux density, the outputs,
 // fit, hole and copper loss, why it cannot be used; with a material its core,
-// loss and heat; for a ring of the user's, what they said of it.
+// the primary's inductance and magnetizing current, the build, the loss and
+// the steady temperature; for a ring of the user's, what they said of it.
 std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice);
 
 // "Внимание: …" a warning, and the flux density they suggest.

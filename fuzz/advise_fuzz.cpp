@@ -1,7 +1,8 @@
-// zelovit-advise's inputs: the option parser, the rings file and a design,
-// then the advice and both texts on whatever they accept. The input is the
-// arguments, one a line, then a NUL, the rings file, and after a second NUL a
-// design file, whose options the arguments are parsed on.
+// zelovit-advise's inputs: the option parser, the rings file, the materials
+// file and a design, then the advice and both texts on whatever they accept.
+// The input is the arguments, one a line, then a NUL, the rings file, a NUL,
+// the materials file, and after a third NUL a design file, whose options the
+// arguments are parsed on.
 //
 // A finding: a parse that fails without a one-line message or succeeds with
 // one; a file ring that is no proper ring; a file error that keeps rings or
@@ -17,6 +18,7 @@
 #include "advice/design_file.h"
 #include "advice/input_text.h"
 #include "advice/json.h"
+#include "advice/materials_file.h"
 #include "advice/own_rings.h"
 #include "advice/report.h"
 #include "advice/text.h"
@@ -101,18 +103,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const advise_cli::ParsedCommandLine parsed = advise_cli::parse_command_line(args);
   fuzz::expect(parsed.error.find('\n') == std::string::npos, "a message of more than one line");
 
-  const std::string_view rest = nul == std::string_view::npos ? "" : input.substr(nul + 1);
-  const std::size_t second = rest.find('\0');
-  const advice::RingsFile file = nul == std::string_view::npos
-                                     ? advice::RingsFile{}
-                                     : advice::parse_rings(rest.substr(0, second), "own.rings");
+  const std::string_view files =
+      nul == std::string_view::npos ? std::string_view{} : input.substr(nul + 1);
+  const std::size_t second_nul = files.find('\0');
+  const advice::RingsFile file =
+      nul == std::string_view::npos ? advice::RingsFile{}
+                                    : advice::parse_rings(files.substr(0, second_nul), "own.rings");
   check_rings_file(file);
-  if (!parsed.error.empty() || parsed.line.help || parsed.line.version) return 0;
+  const std::string_view after_rings =
+      second_nul == std::string_view::npos ? std::string_view{} : files.substr(second_nul + 1);
+  const std::size_t third_nul = after_rings.find('\0');
+  const advice::MaterialsFile materials =
+      second_nul == std::string_view::npos
+          ? advice::MaterialsFile{}
+          : advice::parse_materials(after_rings.substr(0, third_nul), "own.materials");
+  if (!parsed.error.empty() || parsed.line.help || parsed.line.version || materials.error) return 0;
 
   std::vector<advice::Ring> own = file.rings;
   advise_cli::ParsedCommandLine over_design = parsed;
-  if (second != std::string_view::npos) {
-    const advice::DesignFile design = advice::read_design(rest.substr(second + 1), "a.zelovit");
+  if (third_nul != std::string_view::npos) {
+    const advice::DesignFile design =
+        advice::read_design(after_rings.substr(third_nul + 1), "a.zelovit");
     if (design.error) return 0;
     over_design = advise_cli::parse_command_line(args, &design.design, "a.zelovit");
     fuzz::expect(over_design.error.find('\n') == std::string::npos,
@@ -120,7 +131,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!over_design.error.empty()) return 0;
     own.insert(own.end(), design.design.rings.begin(), design.design.rings.end());
   }
-  const advise_cli::CommandLine& line = over_design.line;
+  advise_cli::CommandLine line = over_design.line;
+  const std::string material_error = advise_cli::resolve_material(line, materials.materials);
+  fuzz::expect(material_error.find('\n') == std::string::npos, "a message of more than one line");
+  fuzz::expect(material_error.empty() == (line.material_name.empty() || line.options.material),
+               "a material neither found nor named in a message");
+  if (!material_error.empty()) return 0;
   const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, own);
   check_advice(line, advice::advise(line.inputs, line.options, rings));
   return 0;

@@ -95,18 +95,24 @@ std::string read_grade(const Option& o, std::string_view text, CommandLine& line
   return {};
 }
 
-std::string material_names() {
+std::string material_names(std::span<const advice::Ferrite> materials) {
   std::string names;
-  for (const advice::Material& material : advice::materials())
-    names += (names.empty() ? "" : ", ") + std::string(material.name);
+  for (const advice::Ferrite& material : materials)
+    names += (names.empty() ? "" : ", ") + material.name;
   return names;
 }
 
+// The name is looked up once the user's materials file has been read.
 std::string read_material(const Option& o, std::string_view text, CommandLine& line) {
-  line.options.material = advice::find_material(text);
-  if (line.options.material != nullptr) return {};
-  return std::string(o.name) + ": " + quoted(text) + " — нет такого материала (" +
-         material_names() + ")";
+  if (text.empty()) return std::string(o.name) + ": не назван материал";
+  line.material_name = text;
+  return {};
+}
+
+std::string read_materials(const Option& o, std::string_view text, CommandLine& line) {
+  if (text.empty()) return std::string(o.name) + ": не назван файл";
+  line.materials_file = text;
+  return {};
 }
 
 std::string read_series(const Option& o, std::string_view text, CommandLine& line) {
@@ -196,7 +202,12 @@ const Option kOptions[] = {
              "without --series only these are considered",
      .read = read_rings},
     {.name = "--material", .value_name = "NAME",
-     .help = "core ferrite for loss and temperature:", .read = read_material},
+     .help = "core ferrite for loss, temperature and inductance, of --materials or:",
+     .read = read_material},
+    {.name = "--materials", .value_name = "FILE",
+     .help = "your own ferrites, one 'material' line each with its 'loss' lines\n"
+             "(see zelovit-advise(1))",
+     .read = read_materials},
     {.name = "--ambient", .value_name = "C", .help = "air around the ring, °C",
      .read = read_option, .option = &advice::Options::ambient_c, .range = &advice::kAmbientRange},
     {.name = "--max-rise", .value_name = "K", .help = "temperature rise allowed, K",
@@ -246,7 +257,7 @@ std::string help_extra(const Option& o) {
   if (o.range != nullptr)
     return ", " + advice::json_number(o.range->low) + "…" + advice::json_number(o.range->high) +
            " (" + advice::json_number(CommandLine{}.options.*o.option) + ")";
-  if (o.read == read_material) return "\n" + material_names();
+  if (o.read == read_material) return "\n" + material_names(advice::ferrites());
   return {};
 }
 
@@ -388,6 +399,18 @@ std::string help_text() {
          "'--' ends the options. --load may be given three times, every other option once.\n"
          "Exit status: 0 a ring fits, 1 none does, 2 bad usage or input, or output that\n"
          "could not be written.\n";
+}
+
+std::string resolve_material(CommandLine& line, std::span<const advice::Ferrite> own_materials) {
+  line.options.material = nullptr;
+  if (line.material_name.empty()) return {};
+  line.options.material = advice::find_ferrite(line.material_name, own_materials);
+  if (line.options.material == nullptr)
+    line.options.material = advice::find_ferrite(line.material_name);
+  if (line.options.material != nullptr) return {};
+  std::string known = material_names(advice::ferrites());
+  if (!own_materials.empty()) known = material_names(own_materials) + "; " + known;
+  return "--material: " + quoted(line.material_name) + " — нет такого материала (" + known + ")";
 }
 
 std::vector<advice::Ring> rings_to_consider(const CommandLine& line,

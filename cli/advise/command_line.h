@@ -38,9 +38,11 @@ struct CommandLine {
   // К, R, TX: which standard series to consider.
   std::array<bool, 3> series = {true, true, true};
   bool series_given = false;
-  std::string rings_file;   // empty: none
-  std::string design_file;  // empty: none
-  bool only_own = false;    // the design considers only the user's rings
+  std::string rings_file;      // empty: none
+  std::string materials_file;  // empty: none
+  std::string material_name;   // as given; empty: none (see resolve_material)
+  std::string design_file;     // empty: none
+  bool only_own = false;       // the design considers only the user's rings
   bool all = false;
   bool json = false;
   bool help = false;
@@ -63,6 +65,11 @@ ParsedCommandLine parse_command_line(std::span<const std::string_view> args,
 
 // The usage line and a line per option, in English like the manual page.
 std::string help_text();
+
+// Sets options.material to the material named, looked up first among the
+// user's own materials (of --materials), then the catalogue's; the error
+// names the option and the materials there are. Empty when all is well.
+std::string resolve_material(CommandLine& line, std::span<const advice::Ferrite> own_materials);
 
 // The rings to advise on: the chosen standard series, then the user's rings
 // (own_rings.h); only the user's rings with a rings file and no --series, or

@@ -18,6 +18,7 @@
 #include "advice/design_file.h"
 #include "advice/input_text.h"
 #include "advice/json.h"
+#include "advice/materials_file.h"
 #include "advice/report.h"
 #include "advice/text.h"
 #include "cli/advise/command_line.h"
@@ -81,8 +82,8 @@ bool read_file(const std::string& name, std::string& content, std::string& error
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const advise_cli::ParsedCommandLine parsed = advise_cli::parse_command_line(args);
-  const advise_cli::CommandLine& line = parsed.line;
+  advise_cli::ParsedCommandLine parsed = advise_cli::parse_command_line(args);
+  advise_cli::CommandLine& line = parsed.line;
   if (line.help) return output(advise_cli::help_text(), 0);
   if (line.version) return output("zelovit-advise " + std::string(zelovit::kVersion) + "\n", 0);
   if (!parsed.error.empty()) return usage_error(parsed.error);
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
         !skipped.empty())
       note(skipped);
   }
-  const advise_cli::CommandLine& options = line.design_file.empty() ? line : over_design.line;
+  // The material is looked up once the user's materials file has been read.
+  advise_cli::CommandLine options = line.design_file.empty() ? line : over_design.line;
 
   if (const advice::InputProblem problem = advice::input_problem(options.inputs);
       problem != advice::InputProblem::none)
@@ -121,6 +123,19 @@ int main(int argc, char** argv) {
       return usage_error("--rings: " + advice::no_rings_in_file_text(options.rings_file));
     own.insert(own.end(), file.rings.begin(), file.rings.end());
   }
+
+  advice::MaterialsFile materials;
+  if (!options.materials_file.empty()) {
+    std::string content;
+    std::string error;
+    if (!read_file(options.materials_file, content, error))
+      return usage_error("--materials: " + error);
+    materials = advice::parse_materials(content, options.materials_file);
+    if (materials.error) return usage_error(materials.error->message());
+  }
+  if (std::string error = advise_cli::resolve_material(options, materials.materials);
+      !error.empty())
+    return usage_error(error);
 
   const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(options, own);
   const advice::Advice result = advice::advise(options.inputs, options.options, rings);

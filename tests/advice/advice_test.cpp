@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -96,10 +97,14 @@ TEST(Advise, WorkedExampleOnK32x20x9) {
   EXPECT_NEAR(r.fit.fill_ratio, 0.046425, 0.5e-6);
   EXPECT_NEAR(r.fit.hole_left_mm, 19.8 - 2 * (0.411 + 0.63 + 0.63 + 0.513), 1e-12);
   EXPECT_TRUE(r.fits());
-  // Primary: turns of 30.8 + 2π·0.2055 = 32.0912 mm, 2.3106 m, 0.40247 Ω at 20 °C.
+  // Primary: turns of 30.8 + 2π·0.2055 = 32.0912 mm, 2.3106 m, 0.40247 Ω at 20 °C;
+  // 0.044923 W in direct current, raised by the skin and proximity factor of a
+  // single layer under no other: a few per cent at most.
   EXPECT_NEAR(r.windings[0].length_m, 2.31057, 0.5e-5);
   EXPECT_NEAR(r.windings[0].resistance_ohm, 0.40247, 0.5e-5);
-  EXPECT_NEAR(r.windings[0].loss_w, 0.044923, 0.5e-6);
+  EXPECT_NEAR(r.windings[0].loss_w / r.windings[0].fr, 0.044923, 0.5e-6);
+  EXPECT_GT(r.windings[0].fr, 1);
+  EXPECT_LT(r.windings[0].fr, 1.05);
   // Secondary 1 on top of the primary: 30.8 + 2π·(0.411 + 0.315) = 35.3616 mm a turn.
   EXPECT_NEAR(r.windings[1].length_m, 0.212170, 0.5e-6);
   EXPECT_NEAR(r.windings[1].resistance_ohm, 4.9506e-3, 0.5e-7);
@@ -233,65 +238,181 @@ TEST(Advise, DesignsNobodyCanWindKeepTheCalculatorsNumbersOnly) {
   }
 }
 
-// With a material: loss at the flux density of the whole turns, the rise, the
-// warnings and what the recommendation asks of the rise.
+// With a material: the steady state of core and copper, the warnings and what
+// the recommendation asks of the rise.
 Options with_material(const char* name) {
-  Options options;
-  options.material = find_material(name);
+  Options options = enamel_only();
+  options.material = find_ferrite(name);
   return options;
+}
+
+const Ring& standard_ring(std::string_view name) {
+  const auto found = std::find_if(standard_rings().begin(), standard_rings().end(),
+                                  [&](const Ring& r) { return r.name == name; });
+  EXPECT_NE(found, standard_rings().end()) << name;
+  return *found;
 }
 
 TEST(AdviseWithMaterial, WithoutOneNothingIsEstimated) {
   const Advice advice = advise(kWorked, {}, std::vector<Ring>{user_ring(32, 20, 9)});
   EXPECT_EQ(advice.loss_estimate, LossEstimate::no_material);
   EXPECT_FALSE(advice.rings[0].thermal.has_value());
+  EXPECT_FALSE(advice.rings[0].magnetizing.has_value());
   EXPECT_TRUE(advice.rings[0].within_rise());
+  // The copper at the winding temperature, 20 °C, with its skin and proximity factor.
+  for (const Winding& w : advice.rings[0].windings) {
+    EXPECT_EQ(w.copper_temp_c, 20);
+    EXPECT_GE(w.fr, 1);
+    EXPECT_DOUBLE_EQ(w.loss_w, w.current_a * w.current_a * w.fr * w.resistance_ohm);
+  }
 }
 
-TEST(AdviseWithMaterial, WorkedExampleAt50kHzWithN87StaysCool) {
+// The worked example with N87 on R 25.3×14.8×10, primary ⌈w1⌉ (74 turns at
+// 50 kHz, 37 at 100 kHz), enamel alone, worked through by hand from the
+// calculator's w, I1 and U1 and the wire chosen: the layers laid in the hole
+// (turns a layer ⌊π/arcsin(od/(d − od))⌋, a turn 31.3 mm + 2π(t + od/2)), the
+// builds and the surface, Pv = k·f^α·B^β·(ct0 − ct1·T + ct2·T²)·(8/π²)^(α−1)
+// with the N87 row ≤ 200 kHz, R_dc at T with α 0.00393/K, Dowell's F_R from
+// each winding's porosity and MMF span, T = 40 + 450·(P(T)/At)^0.826 iterated
+// from 40 °C until a step moves it by less than 0.05 K, AL = μ0·2200·Ae/le,
+// Lm = AL·N1², Im = U1/(4·f·Lm).
+TEST(AdviseWithMaterial, TheWorkedExampleOnAnRRingCheckedByHand) {
+  struct Winding_ {
+    int turns, layers;
+    double fr, loss_w;
+  };
+  struct Case {
+    double f_khz;
+    int n1;
+    double build_in_mm, build_out_mm, surface_cm2;
+    double core_temp_c;
+    double pv_mw_cm3, core_loss_w, copper_loss_w;
+    std::array<Winding_, 4> windings;
+    double lm_mh, im_peak_a;
+  };
+  const Case cases[] = {
+      {50,
+       74,
+       2.284,
+       2.284,
+       27.6826,
+       60.853,
+       183.278,
+       0.56434,
+       0.10694,
+       {{{74, 1, 1.0306, 0.05608},
+         {6, 1, 1.2816, 0.02987},
+         {2, 1, 1.2417, 0.00402},
+         {12, 1, 1.0358, 0.01697}}},
+       12.9189,
+       0.05937},
+      {100,
+       37,
+       1.888,
+       1.888,
+       25.8634,
+       76.583,
+       385.161,
+       1.18597,
+       0.05276,
+       {{{37, 1, 1.0276, 0.02945},
+         {3, 1, 1.0958, 0.01558},
+         {1, 1, 1.0623, 0.00227},
+         {6, 1, 1.0564, 0.00546}}},
+       3.2297,
+       0.11874},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.f_khz);
+    Inputs inputs = kWorked;
+    inputs.f_khz = c.f_khz;
+    const Advice advice =
+        wind_ring(inputs, with_material("N87"), standard_ring("R 25.3×14.8×10"), c.n1);
+    ASSERT_EQ(advice.loss_estimate, LossEstimate::estimated);
+    const RingAdvice& r = advice.rings[0];
+    ASSERT_TRUE(r.wound && r.thermal && r.magnetizing);
+    const Thermal& t = *r.thermal;
+    EXPECT_NEAR(t.build_in_mm, c.build_in_mm, 1e-9);
+    EXPECT_NEAR(t.build_out_mm, c.build_out_mm, 1e-9);
+    EXPECT_NEAR(t.surface_cm2, c.surface_cm2, 0.5e-4);
+    EXPECT_EQ(t.steady, SteadyEnd::settled);
+    EXPECT_NEAR(t.core_temp_c, c.core_temp_c, 0.5e-3);
+    EXPECT_DOUBLE_EQ(t.delta_t_k, t.core_temp_c - 40);
+    EXPECT_NEAR(t.pv_mw_cm3, c.pv_mw_cm3, 0.5e-3);
+    EXPECT_NEAR(t.core_loss_w, c.core_loss_w, 0.5e-5);
+    EXPECT_NEAR(r.copper_loss_w, c.copper_loss_w, 0.5e-5);
+    EXPECT_EQ(t.total_loss_w, t.core_loss_w + r.copper_loss_w);
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      const Winding& w = r.windings[i];
+      EXPECT_EQ(w.turns, c.windings[i].turns);
+      EXPECT_EQ(w.layers, c.windings[i].layers);
+      EXPECT_EQ(w.copper_temp_c, t.core_temp_c);
+      EXPECT_NEAR(w.fr, c.windings[i].fr, 0.5e-4);
+      EXPECT_NEAR(w.loss_w, c.windings[i].loss_w, 0.5e-5);
+    }
+    const Magnetizing& m = *r.magnetizing;
+    EXPECT_NEAR(m.al_nh, 2359.18, 0.005);
+    EXPECT_NEAR(m.lm_mh, c.lm_mh, 0.5e-4);
+    EXPECT_NEAR(m.lm_range.low_mh, 0.75 * c.lm_mh, 0.5e-4);
+    EXPECT_NEAR(m.lm_range.high_mh, 1.25 * c.lm_mh, 0.5e-4);
+    EXPECT_NEAR(m.im_peak_a, c.im_peak_a, 0.5e-5);
+    EXPECT_EQ(m.im_share, m.im_peak_a / r.calculator.i_primary);
+  }
+  // At 126 turns of 0.411 mm the primary needs two layers inside, where the
+  // circumference is short, and one outside: the outer build is one wire less.
+  const Advice two_layers =
+      wind_ring(kWorked, with_material("N87"), standard_ring("R 25.3×14.8×10"), 126);
+  const RingAdvice& r = two_layers.rings[0];
+  ASSERT_TRUE(r.wound && r.thermal);
+  EXPECT_EQ(r.windings[0].layers, 2);
+  EXPECT_NEAR(r.thermal->build_in_mm - r.thermal->build_out_mm, 0.411, 1e-9);
+}
+
+// A core that heats past its data does not settle: it runs away, which is too
+// hot whatever the rise allowed, here 200 K above 150 °C of air.
+TEST(AdviseWithMaterial, AThermalRunawayIsTooHotWhateverTheRiseAllowed) {
+  Inputs inputs = kWorked;
+  inputs.b_max_t = 0.3;
+  inputs.f_khz = 100;
   Options options = with_material("N87");
-  options.tolerance_pct = 20;
-  const Advice advice = wind_ring(kWorked, options, user_ring(32, 20, 9), 72);
-  EXPECT_EQ(advice.loss_estimate, LossEstimate::estimated);
-  const RingAdvice& r = advice.rings[0];
-  ASSERT_TRUE(r.thermal.has_value());
-  const Thermal& t = *r.thermal;
-  EXPECT_NEAR(t.core.ve_mm3, 4175.07, 0.005);
-  // 30.2·(5·10⁴)^1.189·0.197274^2.626·(8/π²)^0.189 = 158.01 kW/m³, times 4.1751 cm³.
-  EXPECT_NEAR(t.pv_mw_cm3, 158.01, 0.005);
-  EXPECT_NEAR(t.core_loss_w, 0.65972, 0.5e-5);
-  EXPECT_EQ(t.total_loss_w, t.core_loss_w + r.copper_loss_w);
-  EXPECT_EQ(t.delta_t_k, temperature_rise_k(t.total_loss_w, wound_surface_cm2(32, 20, 9)));
-  EXPECT_NEAR(t.delta_t_k, 13.26, 0.01);  // 450·(0.7398/52.779)^0.826
-  EXPECT_EQ(t.core_temp_c, 40 + t.delta_t_k);
-  EXPECT_FALSE(t.warned());
-  EXPECT_TRUE(std::isnan(t.suggested_b_t));
-  EXPECT_EQ(advice.recommended, 0u);
+  options.ambient_c = 150;
+  options.max_rise_k = 200;
+  const Ring ring = user_ring(32, 16, 12);
+  const int first = advise_one(inputs, options, ring).search.n1_min;
+  const RingAdvice r = wound_at(inputs, options, ring, first);
+  ASSERT_TRUE(r.wound && r.thermal);
+  EXPECT_TRUE(r.thermal->runaway());
+  EXPECT_GT(r.thermal->core_temp_c, 210);  // beyond N87's Curie temperature
+  EXPECT_LT(r.thermal->delta_t_k, 200);
+  EXPECT_TRUE(r.thermal->rise_too_high);
+  EXPECT_FALSE(r.within_rise());
 }
 
+// At 100 kHz and 37 turns the loss density warns, and a flux density that
+// gives 150 mW/cm³ at the core's temperature is suggested with its turns.
 TEST(AdviseWithMaterial, At100kHzTheLossDensityWarnsAndSuggestsALowerFluxDensity) {
   Inputs inputs = kWorked;
   inputs.f_khz = 100;
-  Options options = with_material("N87");
-  options.tolerance_pct = 20;
-  const Advice advice = wind_ring(inputs, options, user_ring(32, 20, 9), 36);
-  const Thermal& t = *advice.rings[0].thermal;
-  EXPECT_NEAR(t.pv_mw_cm3, 372.30, 0.005);  // the 100–300 kHz row at B 0.197274
-  EXPECT_NEAR(t.core_loss_w, 1.5544, 0.5e-4);
+  const Advice advice =
+      wind_ring(inputs, with_material("N87"), standard_ring("R 25.3×14.8×10"), 37);
+  const RingAdvice& r = advice.rings[0];
+  const Thermal& t = *r.thermal;
   EXPECT_TRUE(t.loss_too_high);
-  EXPECT_FALSE(t.rise_too_high);  // 25 K: within the 40 K allowed, so still recommended
-  EXPECT_FALSE(advice.rings[0].saturates);
-  EXPECT_NEAR(t.suggested_b_t, 0.13949, 0.5e-5);
-  EXPECT_EQ(t.suggested_turns, 51);  // 35.509·0.2/0.13949 = 50.9
-  EXPECT_EQ(advice.recommended, 0u);
+  EXPECT_FALSE(t.rise_too_high);  // 36.6 K: within the 40 K allowed
+  EXPECT_FALSE(r.saturates);
+  const LossRow& row = *loss_row(*find_ferrite("N87"), 100);
+  EXPECT_NEAR(square_wave_loss_density(row, 100, t.suggested_b_t, t.core_temp_c), 150000, 1e-6);
+  EXPECT_EQ(t.suggested_turns,
+            static_cast<int>(std::ceil(r.calculator.w_primary * 0.2 / t.suggested_b_t)));
 }
 
 TEST(AdviseWithMaterial, TheRecommendationStaysWithinTheAllowedRise) {
   Inputs inputs = kWorked;
   inputs.f_khz = 100;
   Options options = with_material("N87");
-  // Each ring's least loss: К32×16×8 (171.6 W) heats by more than К32×20×9 (226.2 W).
-  const std::vector<Ring> rings = {user_ring(32, 20, 9), user_ring(32, 16, 8)};
+  // К32×16×8 (Pгаб 171.6 W), the smaller, heats by more than К32×16×12 (257.4 W).
+  const std::vector<Ring> rings = {user_ring(32, 16, 12), user_ring(32, 16, 8)};
   const Advice free = advise(inputs, options, rings);
   ASSERT_EQ(free.recommended, 0u);
   const double small_rise = free.rings[0].thermal->delta_t_k;
@@ -299,7 +420,7 @@ TEST(AdviseWithMaterial, TheRecommendationStaysWithinTheAllowedRise) {
   ASSERT_GT(small_rise, large_rise);
   options.max_rise_k = (small_rise + large_rise) / 2;
   const Advice advice = advise(inputs, options, rings);
-  EXPECT_EQ(advice.rings[0].ring.inner_d_mm, 16);
+  EXPECT_EQ(advice.rings[0].ring.height_mm, 8);
   EXPECT_TRUE(advice.rings[0].fits());
   EXPECT_TRUE(advice.rings[0].thermal->rise_too_high);
   EXPECT_FALSE(advice.rings[0].within_rise());
@@ -332,8 +453,8 @@ TEST(AdviseWithMaterial, WithoutLossDataOnlyTheKnownChecksRun) {
   };
   const Case cases[] = {
       {"2000НМ", 50, 0.2, LossEstimate::no_data_for_material, 0.75 * 0.37},  // the general limit
-      {"N87", 350, 0.2, LossEstimate::no_data_for_frequency, 0.75 * 0.390},
-      {"3F3", 50, 0.3, LossEstimate::no_data_for_frequency, 0.75 * 0.37},
+      {"N87", 600, 0.1, LossEstimate::no_data_for_frequency, 0.75 * 0.390},
+      {"3C90", 250, 0.1, LossEstimate::no_data_for_frequency, 0.75 * 0.38},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.material);
@@ -403,7 +524,7 @@ TEST(TurnsSearch, KeepsTheCountTheRulesAsk) {
     bool acceptable;
   };
   Options n87;
-  n87.material = find_material("N87");
+  n87.material = find_ferrite("N87");
   const Case cases[] = {
       {"worked example on К32×20×9: a larger count", kWorked, {}, user_ring(32, 20, 9), true},
       {"12 V 5 A and 5 V 2 A at 60 kHz",
@@ -453,7 +574,7 @@ TEST(TurnsSearch, KeepsTheCountTheRulesAsk) {
 // With a material, only rings made in it count; a user's ring is made in any.
 TEST(TurnsSearch, AMaterialRulesOutTheSeriesNotMadeInIt) {
   Options options;
-  options.material = find_material("N87");
+  options.material = find_ferrite("N87");
   std::vector<Ring> rings(standard_rings().begin(), standard_rings().end());
   rings.push_back(user_ring(25, 15, 10));
   const Advice advice = advise(kWorked, options, rings);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "advice/ferrite.h"
+
 namespace {
 
 using advise_cli::parse_command_line;
@@ -45,12 +47,40 @@ TEST(CommandLine, ReadsBothSpellingsAndEitherSeparator) {
 }
 
 TEST(CommandLine, MaterialAmbientAndAllowedRise) {
-  const auto parsed = parse_with({"--material", "3с94", "--ambient=25,5", "--max-rise", "60"});
+  auto parsed = parse_with(
+      {"--material", "3с94", "--ambient=25,5", "--max-rise", "60", "--materials=мои.txt"});
   ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.line.materials_file, "мои.txt");
+  EXPECT_EQ(resolve_material(parsed.line, {}), "");
   ASSERT_NE(parsed.line.options.material, nullptr);
   EXPECT_EQ(parsed.line.options.material->name, "3C94");
   EXPECT_EQ(parsed.line.options.ambient_c, 25.5);
   EXPECT_EQ(parsed.line.options.max_rise_k, 60);
+}
+
+// The name is looked up among the user's own materials first, so that a
+// material of the catalogue can be given the user's own data.
+TEST(CommandLine, OwnMaterialsComeBeforeTheCatalogue) {
+  const std::vector<advice::Ferrite> own = {{"N87", {}, {}, 0.4, 2000, "мой справочник"},
+                                            {"М1", {}, {}, 0.3, 1000, "мой справочник"}};
+  auto parsed = parse_with({"--material=n87"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(resolve_material(parsed.line, own), "");
+  EXPECT_EQ(parsed.line.options.material, &own[0]);
+  parsed = parse_with({"--material=3F3"});
+  EXPECT_EQ(resolve_material(parsed.line, own), "");
+  EXPECT_EQ(parsed.line.options.material, advice::find_ferrite("3F3"));
+  parsed = parse_with({"--material=феррит"});
+  EXPECT_EQ(resolve_material(parsed.line, {}),
+            "--material: «феррит» — нет такого материала (N87, N97, N27, 3C90, 3C94, 3F3, "
+            "2000НМ, 2500НМС)");
+  EXPECT_EQ(parsed.line.options.material, nullptr);
+  EXPECT_EQ(resolve_material(parsed.line, own),
+            "--material: «феррит» — нет такого материала (N87, М1; N87, N97, N27, 3C90, 3C94, "
+            "3F3, 2000НМ, 2500НМС)");
+  parsed = parse_with({});
+  EXPECT_EQ(resolve_material(parsed.line, own), "");
+  EXPECT_EQ(parsed.line.options.material, nullptr);
 }
 
 TEST(CommandLine, DefaultsAreThoseOfTheAdvice) {
@@ -161,9 +191,7 @@ TEST(CommandLine, OneMessageNamesTheBadOptionOrValue) {
       {{"--load=12:x"}, "--load (ток): «x» — не число"},
       {{"--load=1:1", "--load=1:1", "--load=1:1"}, "параметр --load задан больше 3 раз"},
       {{"--rings="}, "--rings: не назван файл"},
-      {{"--material=феррит"},
-       "--material: «феррит» — нет такого материала (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, "
-       "2500НМС)"},
+      {{"--materials="}, "--materials: не назван файл"},
       {{"--ambient=200"}, "--ambient: «200» — допустимо от -60 до 150"},
       {{"--max-rise", "0,5"}, "--max-rise: «0,5» — допустимо от 1 до 200"},
       {{"--bogus=1"}, "неизвестный параметр «--bogus»"},

@@ -102,7 +102,7 @@ TEST(AdviceTable, SaysWhyThereIsNoRecommendation) {
 // ring, line for line.
 TEST(AdviceTable, IsTheReportOfTheClosestRingWithTheRingsTable) {
   Options n87;
-  n87.material = find_material("N87");
+  n87.material = find_ferrite("N87");
   n87.max_rise_k = 1;
   Inputs at100 = kWorked;
   at100.f_khz = 100;
@@ -145,7 +145,8 @@ TEST(RingReport, WindingsAlignedUnderTheirTitles) {
     return std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; });
   };
   for (const std::string& line : lines) EXPECT_EQ(width(line), width(lines[0])) << line;
-  EXPECT_EQ(report.notes.size(), 1u);
+  ASSERT_EQ(report.notes.size(), 2u);  // what "Отрезать" is; what R, FR and Pмеди are
+  EXPECT_NE(report.notes[1].find("Pмеди = I²·FR·R"), std::string::npos);
   // No ring: the title, the inputs and the recommendation only.
   const RingReport bare = ring_report({advice}, nullptr);
   EXPECT_TRUE(bare.ring.empty());
@@ -154,11 +155,11 @@ TEST(RingReport, WindingsAlignedUnderTheirTitles) {
 }
 
 // Eleven turns are "витков", however the number ends: the report's suggestion
-// for a small design at 70 kHz on TX 22×14×6.4 with N87, wound at its first count.
+// for a small design at 80 kHz on TX 22×14×6.4 with N87, wound at its first count.
 TEST(RingReport, SuggestedTurnsInTheirPluralForm) {
   Options options;
-  options.material = find_material("N87");
-  const Inputs small = {0.2, 28, 70, {{{12, 2}, {}, {}}}};
+  options.material = find_ferrite("N87");
+  const Inputs small = {0.2, 28, 80, {{{12, 2}, {}, {}}}};
   const Ring tx22{"TX 22×14×6.4", Series::tx, 22, 14, 6.4};
   const Advice advice = wind_ring(small, options, tx22, 9);
   const std::string text = report_text(ring_report({advice}, &advice.rings[0]));

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "advice/ferrite.h"
+
 namespace {
 
 using namespace advice;
@@ -34,7 +36,7 @@ TEST(SeriesMadeIn, OneMakersRingsAreNeverMadeInAnothersGrades) {
 // Each grade is one maker's, so of the three series at least the two of the
 // other makers say no; a material missing from the table would say unknown.
 TEST(SeriesMadeIn, EveryMaterialOfTheCatalogueIsRuledOutOfTheOtherMakersSeries) {
-  for (const Material& material : materials()) {
+  for (const Ferrite& material : ferrites()) {
     SCOPED_TRACE(std::string(material.name));
     int no = 0;
     for (Series series : {Series::k, Series::r, Series::tx})

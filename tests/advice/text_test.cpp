@@ -114,7 +114,7 @@ TEST_F(WorkedExample, WindingCellsShowWholeTurnsWireAndWireToCut) {
       {WindingColumn::wire, "0,355"},        {WindingColumn::wire_exact, "0,347"},
       {WindingColumn::enamel, "класс 2"},    {WindingColumn::overall, "0,411"},
       {WindingColumn::layers, "1"},          {WindingColumn::to_cut, "2,99"},
-      {WindingColumn::resistance, "0,5031"}, {WindingColumn::loss, "0,056"}};
+      {WindingColumn::resistance, "0,5031"}, {WindingColumn::loss, "0,059"}};
   for (const auto& [column, text] : primary)
     EXPECT_EQ(winding_cell(r.windings[0], column, options).text, text)
         << winding_column(column).title;
@@ -154,17 +154,19 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
       "Напряжения: наибольшее отклонение +2,3 % (вторичная 2) при допуске ±3 %",
       "Заполнение 10,3 % при допустимых 30 %",
       "Отверстие 14,8 мм, остаётся 10,4 мм",
-      "Потери в меди 0,100 Вт"};
+      "Потери в меди 0,119 Вт при 20 °C, со скин-эффектом и эффектом близости "
+      "(для кольца — оценка сверху)"};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(ring_lines(named("К10×6×3"), result).back(),
             "Не подходит: сердечник мал: Pгаб 1,1 Вт < Pисп 53,3 Вт");
   const std::vector<std::string> inputs = input_lines(result);
   const std::vector<std::string> expected_inputs = {
       "Bмакс 0,2 Тл; Uпит 310 В; F 50 кГц; нагрузки: 12 В × 2 А, 5 В × 1 А, 24 В × 0,5 А",
-      "Ku 0,3; эмаль класса 2; обмотки при 20 °C; покрытие кольца 0,1 мм; скин-слой 0,296 мм; "
+      "Ku 0,3; эмаль класса 2; покрытие кольца 0,1 мм; скин-слой 0,296 мм при 20 °C; "
       "допуск напряжений ±3 %",
       "Изоляция: только эмаль провода; питание выше 60 В, нужна усиленная изоляция",
-      "Материал не задан: потери в сердечнике и нагрев не оцениваются", "Pн 41,0 Вт, Pисп 53,3 Вт"};
+      "Материал не задан: потери в сердечнике, нагрев и индуктивность не оцениваются",
+      "Pн 41,0 Вт, Pисп 53,3 Вт"};
   EXPECT_EQ(inputs, expected_inputs);
 }
 
@@ -205,7 +207,7 @@ TEST_F(WorkedExample, OwnRingsSayWhatTheUserSaidOfThem) {
 // the warnings, and a ring too hot for the allowed rise set aside.
 TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
   Options options;
-  options.material = find_material("N87");
+  options.material = find_ferrite("N87");
   Inputs inputs = kWorked;
   inputs.f_khz = 100;
   options.tolerance_pct = 20;
@@ -215,33 +217,47 @@ TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
   const RingAdvice& r = result.rings[0];
   ASSERT_TRUE(r.thermal.has_value());
   EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).key, r.thermal->total_loss_w);
-  EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).text, "1,59");
-  EXPECT_EQ(ring_cell(r, RingColumn::core_temp, result, true).text, "65");
+  EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).text, "1,69");
+  EXPECT_EQ(ring_cell(r, RingColumn::core_temp, result, true).text, "75");
   const std::vector<std::string> lines = ring_lines(r, result);
-  ASSERT_EQ(lines.size(), 10u);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[6],
+            "Потери в меди 0,051 Вт при 75 °C, со скин-эффектом и эффектом близости "
+            "(для кольца — оценка сверху)");
   EXPECT_EQ(lines[7], "Сердечник N87: le 78,75 мм, Ae 53,02 мм², Ve 4,175 см³");
-  EXPECT_EQ(lines[8].rfind("Потери: сердечник 1,554 Вт (Pv 372 мВт/см³), всего ", 0), 0u)
-      << lines[8];
+  EXPECT_EQ(lines[8],
+            "Индуктивность первичной обмотки Lm 2,41 мГн: столько покажет измеритель LC при "
+            "малом сигнале, с допуском AL ±25 % — от 1,81 до 3,02 мГн (AL 1861 нГн/виток²)");
+  EXPECT_EQ(lines[9], "Ток намагничивания Im 0,159 А (амплитуда), 47,6 % от I1");
+  EXPECT_EQ(lines[10],
+            "Намотка: 2,41 мм в отверстии, 2,41 мм снаружи (с покрытием); поверхность 37,3 см²");
+  EXPECT_EQ(lines[11],
+            "Потери при 75 °C: сердечник 1,634 Вт (Pv 391 мВт/см³), медь 0,051 Вт, всего 1,685 Вт");
+  EXPECT_EQ(lines[12].rfind("Нагрев 34,9 K: сердечник и обмотки 75 °C при 40 °C вокруг, в "
+                            "установившемся режиме (",
+                            0),
+            0u)
+      << lines[12];
   const std::vector<std::string> warnings = warning_lines(r, result);
   ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_EQ(warnings[0], "Внимание: перегрев: потери в сердечнике 372 мВт/см³ выше 200 мВт/см³");
+  EXPECT_EQ(warnings[0], "Внимание: перегрев: потери в сердечнике 391 мВт/см³ выше 200 мВт/см³");
   EXPECT_EQ(warnings[1],
-            "Предлагается B 0,139 Тл (потери не выше 150 мВт/см³ и B не выше 0,75·Bнас): "
-            "первичная обмотка 51 виток");
-  EXPECT_TRUE(r.usable());  // 25 K is within the 40 K allowed
+            "Предлагается B 0,138 Тл (потери не выше 150 мВт/см³ и B не выше 0,75·Bнас): "
+            "первичная обмотка 52 витка");
+  EXPECT_TRUE(r.usable());  // 35 K is within the 40 K allowed
 
   Options strict = options;
-  strict.max_rise_k = 20;
+  strict.max_rise_k = 30;
   const Advice hot = wind_ring(inputs, strict, k32, 36);
   EXPECT_FALSE(hot.rings[0].usable());
-  EXPECT_EQ(fail_reason(hot.rings[0], hot).rfind("перегрев: нагрев 25,", 0), 0u)
+  EXPECT_EQ(fail_reason(hot.rings[0], hot).rfind("перегрев: нагрев 3", 0), 0u)
       << fail_reason(hot.rings[0], hot);
 
   // Beyond every range of the material: why there is no estimate.
-  inputs.f_khz = 500;
+  inputs.f_khz = 600;
   const Advice none = wind_ring(inputs, options, k32, 36);
   EXPECT_EQ(ring_lines(none.rings[0], none).back(),
-            "Потери в сердечнике не оценены: нет данных для этой частоты");
+            "Потери в сердечнике и нагрев не оценены: нет данных для этой частоты");
 }
 
 // Each reason there is no recommendation, decided by the advice and worded once.
@@ -250,7 +266,7 @@ TEST(Recommendation, SaysTheOneReasonThereIsNone) {
   const Ring tx25{"TX 25×15×10", Series::tx, 25, 15, 10};
   const Ring own25{"TX 25×15×10", Series::user, 25, 15, 10};
   Options n87;
-  n87.material = find_material("N87");
+  n87.material = find_ferrite("N87");
   n87.max_rise_k = 1;
   Inputs at100 = kWorked;
   at100.f_khz = 100;

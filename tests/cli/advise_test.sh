@@ -142,16 +142,19 @@ ring_keys = ["name", "series", "outer_d_mm", "inner_d_mm", "height_mm", "verdict
              "insulation_build_mm"]
 winding_keys = ["turns_exact", "turns", "u_target_v", "u_actual_v", "wire_exact_mm", "wire_mm",
                 "strands", "overall_d_mm", "insulated_d_mm", "layers", "length_m", "leads_mm",
-                "cut_m", "resistance_ohm", "loss_w"]
-thermal_keys = ["material", "le_mm", "ae_mm2", "ve_cm3", "pv_mw_cm3", "core_loss_w",
-                "copper_loss_w", "total_loss_w", "delta_t_k", "core_temp_c"]
+                "cut_m", "copper_temp_c", "resistance_ohm", "porosity", "fr", "r_ac_ohm", "loss_w"]
+# Every ring has every key; what cannot be known without a material is null.
+thermal_keys = ["le_mm", "ae_mm2", "ve_cm3", "build_in_mm", "build_out_mm", "surface_cm2",
+                "pv_mw_cm3", "core_loss_w", "copper_loss_w", "total_loss_w", "delta_t_k",
+                "core_temp_c", "steady_state", "thermal_runaway", "lm_mh", "lm_min_mh",
+                "lm_max_mh", "im_peak_a", "im_share"]
 missing = [k for k in top + ["material", "loss_note"] if k not in data]
 missing += ["insulation." + k for k in ["construction", "reinforced_required", "creepage_mm",
             "clearance_mm", "test_voltage_v", "source"] if k not in data["insulation"]]
 for ring in data["rings"]:
-    expected = ring_keys + (thermal_keys if data["material"] else [])
-    missing += [ring["name"] + ":" + k for k in expected if k not in ring]
-    if not data["material"] and "pv_mw_cm3" in ring: missing.append(ring["name"] + ": loss without a material")
+    missing += [ring["name"] + ":" + k for k in ring_keys + thermal_keys if k not in ring]
+    if not data["material"] and any(ring.get(k) is not None for k in ["pv_mw_cm3", "lm_mh"]):
+        missing.append(ring["name"] + ": loss or inductance without a material")
     if ring.get("warnings") and "suggested_b_t" not in ring: missing.append(ring["name"] + ":suggested_b_t")
     if ring["verdict"] == "error" and "error" not in ring: missing.append(ring["name"] + ":error")
     if ring["windings"] and ring["windings"][0]["turns"] is not None:
@@ -222,11 +225,11 @@ check_json "N87 at 100 kHz" --b=0,2 --supply=310 --freq=100 --load=12:2 --load=5
 "${advise[@]}" --b=0,2 --supply=310 --freq=100 --load=12:2 --load=5:1 --load=24:0,5 --material=n87 --max-rise=1 >"$tmp/n87.txt"
 grep -qx "Внимание: перегрев: нагрев [0-9,]* K выше допустимых 1 K" "$tmp/n87.txt" || fail "N87 at 100 kHz: warning"
 grep -q "^Рекомендации нет: ни одно кольцо, в которое влезают обмотки, не укладывается в нагрев 1 K$" "$tmp/n87.txt" || fail "N87 at 100 kHz: reason"
-"${advise[@]}" "${worked[@]}" --material=3F3 >"$tmp/3f3.txt"
-grep -qx "Потери в сердечнике не оценены: нет данных для этой частоты" "$tmp/3f3.txt" || fail "3F3 at 50 kHz: note"
+"${advise[@]}" --b=0,1 --supply=310 --freq=250 --load=12:2 --material=3C90 >"$tmp/3c90.txt"
+grep -qx "Потери в сердечнике и нагрев не оценены: нет данных для этой частоты" "$tmp/3c90.txt" || fail "3C90 at 250 kHz: note"
 "${advise[@]}" "${worked[@]}" --material=2000нм --json >"$tmp/nm.json"
 grep -q '"loss_note": "нет данных о потерях для этого материала"' "$tmp/nm.json" || fail "2000НМ: note"
-grep -q '"material": "2000НМ"' "$tmp/nm.json" || fail "2000НМ: material"
+python3 -c 'import json, sys; m = json.load(open(sys.argv[1]))["material"]; sys.exit(m["name"] != "2000НМ" or m["rows"] != [] or m["bsat_100c_t"] is not None)' "$tmp/nm.json" || fail "2000НМ: material"
 bad_usage "--material: «N88» — нет такого материала (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" "${worked[@]}" --material=N88
 bad_usage "--max-rise: «0» — допустимо от 1 до 200" "${worked[@]}" --material=N87 --max-rise=0
 
@@ -267,6 +270,26 @@ printf '{"format": "zelovit-design", "version": 1, "options": {"b": "0,2", "ku":
 bad_usage "Файл «$tmp/range.zelovit»: --ku: «0,9» — допустимо от 0,05 до 0,7" --design="$tmp/range.zelovit"
 bad_usage "не задан --supply=V" --design="$tmp/range.zelovit" --ku=0,3
 bad_usage "--design: не удалось прочитать «$tmp/missing.zelovit»: No such file or directory" --design="$tmp/missing.zelovit"
+
+# The user's own materials: looked up before the catalogue, with their source in
+# the report and the JSON; a bad file names file, line and field.
+printf '# from my handbook\nmaterial\tМой\t0,35\t2000\t20\t120\tСправочник, табл. 1\nloss\t10\t200\t2,5\t1,3\t2,6\t100\n' >"$tmp/own.materials"
+"${advise[@]}" "${worked[@]}" --materials="$tmp/own.materials" --material=мой >"$tmp/mine.txt"
+expect "own material: exit status" 0 $?
+grep -qx "Данные материала: Справочник, табл. 1" "$tmp/mine.txt" || fail "own material: source"
+grep -q "^Нагрев [0-9,]* K: сердечник и обмотки" "$tmp/mine.txt" || fail "own material: rise"
+"${advise[@]}" "${worked[@]}" --materials="$tmp/own.materials" --material=мой --json >"$tmp/mine.json"
+python3 -c 'import json, sys; m = json.load(open(sys.argv[1]))["material"]; sys.exit(m["name"] != "Мой" or len(m["rows"]) != 1 or m["rows"][0]["fixed_temp_c"] != 100)' "$tmp/mine.json" || fail "own material: JSON"
+printf 'material\tМой\t0,35\t2000\t20\t120\tx\nloss\t10\t200\tx\t1,3\t2,6\t100\n' >"$tmp/bad.materials"
+bad_usage "Файл «$tmp/bad.materials», строка 2, поле k: «x» — не число" "${worked[@]}" --materials="$tmp/bad.materials" --material=мой
+bad_usage "--materials: не удалось прочитать «$tmp/missing»: No such file or directory" "${worked[@]}" --materials="$tmp/missing"
+bad_usage "--material: «нет» — нет такого материала (Мой; N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" "${worked[@]}" --materials="$tmp/own.materials" --material=нет
+
+# A design naming one of the user's materials takes it from --materials beside it.
+printf '{"format": "zelovit-design", "version": 1, "options": {"b": "0,2", "supply": "310", "freq": "50", "load": "12:2", "material": "Мой"}}' >"$tmp/mine.zelovit"
+"${advise[@]}" --design="$tmp/mine.zelovit" --materials="$tmp/own.materials" >"$tmp/mine-design.txt"
+grep -qx "Данные материала: Справочник, табл. 1" "$tmp/mine-design.txt" || fail "design with an own material: source"
+bad_usage "--material: «Мой» — нет такого материала (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" --design="$tmp/mine.zelovit"
 
 echo "$failures failed"
 exit $((failures > 0))

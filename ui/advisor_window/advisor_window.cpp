@@ -162,7 +162,7 @@ void AdvisorWindow::createActions() {
   actionSave_ = make("actionSave", "&Сохранить", QKeySequence::Save);
   actionSaveAs_ = make("actionSaveAs", "Сохранить &как…", QKeySequence::SaveAs);
   actionOwnRings_ = make("actionOwnRings", "&Мои кольца…", {});
-  actionDrawer_ = make("actionDrawer", "Ящик коле&ц…", {});
+  actionDrawer_ = make("actionDrawer", "&Ящик колец…", {});
   actionSavePdf_ = make("actionSavePdf", "Сохранить &PDF…", QKeySequence(Qt::CTRL | Qt::Key_P));
   actionCopyReport_ =
       make("actionCopyReport", "Копи&ровать отчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));

@@ -394,7 +394,7 @@ void DrawerDialog::createFields() {
     fields_[static_cast<std::size_t>(c)] = edit;
   }
   QStringList materials;
-  for (const advice::Material& m : advice::materials()) materials << qText(m.name);
+  for (const advice::Ferrite& m : advice::ferrites()) materials << qText(m.name);
   auto* completer = new QCompleter(materials, this);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
   fields_[RingDrawer::material]->setCompleter(completer);

@@ -155,7 +155,7 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings) {
   if (form.insulation == "none") o.insulation = advice::Insulation::none;
   showInputProblem(reading);
   o.grade = form.grade == 1 ? 1 : 2;
-  o.material = form.material.empty() ? nullptr : advice::find_material(form.material);
+  o.material = form.material.empty() ? nullptr : advice::find_ferrite(form.material);
   if (ownRings == 0 &&
       std::none_of(form.series.begin(), form.series.end(), [](bool b) { return b; }))
     reading.ringsMessage = "Выберите хотя бы одну серию или загрузите свои кольца";
@@ -217,7 +217,7 @@ std::string setChoice(FormTexts& form, const std::string& name, const std::strin
       return value + "нужно tiw, tape или none";
     form.insulation = text;
   } else if (name == "material") {
-    const advice::Material* material = advice::find_material(text);
+    const advice::Ferrite* material = advice::find_ferrite(text);
     if (!text.empty() && material == nullptr) return value + "нет такого материала";
     form.material = material == nullptr ? std::string() : std::string(material->name);
   } else {

@@ -93,7 +93,7 @@ struct FormTexts {
   std::array<std::string, kFieldCount> texts;
   int grade = 2;                                    // enamel grade, 1 or 2
   std::array<bool, 3> series = {true, true, true};  // of kSeries
-  std::string material;                             // a name of advice::materials(); empty: none
+  std::string material;                             // a name of advice::ferrites(); empty: none
   std::string insulation;                           // "tiw", "tape", "none"; empty: by the supply
 
   std::string& operator[](Field field) { return texts[index(field)]; }

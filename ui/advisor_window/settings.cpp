@@ -50,7 +50,7 @@ void readFields(const QSettings& settings, FormTexts& form) {
     readText(settings, kFieldNames[i], kLongestField, form.texts[i]);
   std::string material;
   readText(settings, "material", kLongestField, material);
-  if (advice::find_material(material) != nullptr) form.material = material;
+  if (advice::find_ferrite(material) != nullptr) form.material = material;
   std::string insulation;
   readText(settings, "insulation", kLongestField, insulation);
   if (insulation == "tiw" || insulation == "tape" || insulation == "none")

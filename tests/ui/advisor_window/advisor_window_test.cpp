@@ -460,10 +460,10 @@ TEST_F(AdvisorWindowTest, WithAMaterialShowsLossTemperatureAndWarnings) {
   EXPECT_TRUE(report.contains(u("Материал N87: вокруг 40 °C, допустимый нагрев 40 K")));
 
   // A tighter allowed rise sets the hot rings aside and recommends a cooler one.
-  typeInto(Field::maxRise, QStringLiteral("5"));
+  typeInto(Field::maxRise, QStringLiteral("7"));
   const advice::Advice& cooler = window->currentAdvice();
   ASSERT_TRUE(cooler.recommended.has_value());
-  EXPECT_LE(cooler.rings[*cooler.recommended].thermal->delta_t_k, 5);
+  EXPECT_LE(cooler.rings[*cooler.recommended].thermal->delta_t_k, 7);
   int hot = 0;
   for (int row = 0; row < rings()->model()->rowCount(); ++row) {
     const QModelIndex note = rings()->model()->index(row, kNoteColumn);
