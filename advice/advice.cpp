@@ -288,9 +288,9 @@ void heat(const Design& d, RingAdvice& ring) {
     thermal.build_out_mm = outer_build_mm(d, ring);
     thermal.surface_cm2 =
         build_surface_cm2(r.outer_d_mm, r.height_mm, thermal.build_out_mm, thermal.build_in_mm);
+    const double pv_scale = square_wave_loss_scale(row, f, b);
     const auto loss_w_at = [&](double temp_c) {
-      return square_wave_loss_density(row, f, b, temp_c) * ve_m3 +
-             copper_at(d, spans, temp_c, ring);
+      return pv_scale * row.temperature_factor(temp_c) * ve_m3 + copper_at(d, spans, temp_c, ring);
     };
     const SteadyState steady = steady_state(
         {d.options.ambient_c, thermal.surface_cm2, d.options.material->temperatures}, loss_w_at);
@@ -328,16 +328,23 @@ void magnetize(const Design& d, RingAdvice& ring) {
   m.im_share = m.im_peak_a / ring.calculator.i_primary;
 }
 
-// The ring wound with a primary of n1 turns: turns, fit and wire, the copper
-// at the winding temperature, then at the steady state where there is one.
-void wind(const Design& d, int n1, RingAdvice& ring) {
-  set_turns(d, n1, ring);
-  lay_windings(d, ring);
-  ring.copper_loss_w = copper_at(d, winding_spans(ring), d.options.winding_temp_c, ring);
+// The copper of windings laid, at the winding temperature or, with loss
+// data, at the steady state; the primary's inductance.
+void finish_winding(const Design& d, RingAdvice& ring) {
+  // With loss data the steady state sets every winding's copper anew.
+  if (!ring.thermal || d.loss_row == nullptr)
+    ring.copper_loss_w = copper_at(d, winding_spans(ring), d.options.winding_temp_c, ring);
   ring.magnetizing.reset();
   if (!ring.thermal) return;
   heat(d, ring);
   magnetize(d, ring);
+}
+
+// The ring wound with a primary of n1 turns: turns, fit and wire, and its copper.
+void wind(const Design& d, int n1, RingAdvice& ring) {
+  set_turns(d, n1, ring);
+  lay_windings(d, ring);
+  finish_winding(d, ring);
 }
 
 // The last count of lo…hi whose windings fit, or lo − 1 when none does. More
@@ -369,8 +376,10 @@ int least_loss(const Design& d, const std::vector<int>& counts, RingAdvice& ring
   double least = std::numeric_limits<double>::infinity();
   double least_runaway = least;
   for (const int n1 : counts) {
-    wind(d, n1, ring);
+    set_turns(d, n1, ring);
+    lay_windings(d, ring);
     if (dc_copper_at(d.options.ambient_c, ring) >= least) break;
+    finish_winding(d, ring);
     const double total = ring.thermal->total_loss_w;
     if (ring.thermal->runaway()) {
       if (total < least_runaway) std::tie(least_runaway, best_runaway) = std::pair(total, n1);

@@ -37,6 +37,12 @@ double square_wave_loss_density(const LossRow& row, double f_khz, double b_t, do
   return sine_loss_density(row, f_khz, b_t, temp_c) * square_wave_factor(row.alpha);
 }
 
+double square_wave_loss_scale(const LossRow& row, double f_khz, double b_t) {
+  assert(f_khz > 0 && b_t >= 0);
+  return row.k * std::pow(f_khz * 1000, row.alpha) * std::pow(b_t, row.beta) *
+         square_wave_factor(row.alpha);
+}
+
 double b_for_square_wave_loss(const LossRow& row, double f_khz, double pv_w_m3, double temp_c) {
   assert(f_khz > 0 && pv_w_m3 > 0);
   const double at_one_tesla = square_wave_loss_density(row, f_khz, 1, temp_c);

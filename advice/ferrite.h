@@ -79,6 +79,10 @@ double sine_loss_density(const LossRow& row, double f_khz, double b_t, double te
 // The same under the half bridge's square wave: the sine's times (8/π²)^(α−1).
 double square_wave_loss_density(const LossRow& row, double f_khz, double b_t, double temp_c);
 
+// The square-wave Pv without its temperature factor: times row.temperature_factor(T)
+// it is Pv at T, for a search that tries many temperatures at one f and B.
+double square_wave_loss_scale(const LossRow& row, double f_khz, double b_t);
+
 // The peak flux density at which the square-wave Pv at temp_c is pv_w_m3 > 0.
 double b_for_square_wave_loss(const LossRow& row, double f_khz, double pv_w_m3, double temp_c);
 

@@ -34,8 +34,11 @@ namespace {
 // Δ·ς1 = 1 + 4Δ⁴/45 − 16Δ⁸/4725…, Δ·ς2 = Δ⁴/6 − 17Δ⁸/2520… is exact to 1e-17 there.
 constexpr double kSeriesBelowDelta = 1e-2;
 
-// Δ·ς1 and Δ·ς2, each ratio divided through by its cosh so that neither
-// overflows at large Δ.
+// Δ·ς1 and Δ·ς2. Each ratio is multiplied through by 2·e^(−x) (x = 2Δ, Δ) so
+// that nothing overflows at large Δ and one exponential and one sine and
+// cosine serve both: with u = e^(−Δ), s = sin Δ, c = cos Δ,
+//   ς1 = (1 − u⁴ + 4u²·s·c)/((1 − u²)² + 4u²·s²),
+//   ς2 = (1 − u² − 2u·s)/(1 + u² + 2u·c).
 struct Zetas {
   double one, two;
 };
@@ -45,10 +48,10 @@ Zetas delta_zetas(double delta) {
     const double d4 = std::pow(delta, 4);
     return {1 + 4 * d4 / 45, d4 / 6};
   }
-  const double c2 = std::cosh(2 * delta), c1 = std::cosh(delta);
-  const double zeta1 =
-      (std::tanh(2 * delta) + std::sin(2 * delta) / c2) / (1 - std::cos(2 * delta) / c2);
-  const double zeta2 = (std::tanh(delta) - std::sin(delta) / c1) / (1 + std::cos(delta) / c1);
+  const double u = std::exp(-delta), u2 = u * u;
+  const double s = std::sin(delta), c = std::cos(delta);
+  const double zeta1 = (1 - u2 * u2 + 4 * u2 * s * c) / ((1 - u2) * (1 - u2) + 4 * u2 * s * s);
+  const double zeta2 = (1 - u2 - 2 * u * s) / (1 + u2 + 2 * u * c);
   return {delta * zeta1, delta * zeta2};
 }
 
@@ -61,7 +64,8 @@ double porosity(std::int64_t wires_in_layer, double overall_mm, double layer_len
 
 double dowell_delta(double bare_mm, double skin_mm, double porosity) {
   assert(bare_mm > 0 && skin_mm > 0 && porosity > 0 && porosity <= 1);
-  return std::pow(std::numbers::pi / 4, 0.75) * bare_mm / skin_mm * std::sqrt(porosity);
+  static const double square_of_round = std::pow(std::numbers::pi / 4, 0.75);
+  return square_of_round * bare_mm / skin_mm * std::sqrt(porosity);
 }
 
 double layer_fr(double delta, double m) {
@@ -71,15 +75,13 @@ double layer_fr(double delta, double m) {
 
 double winding_fr(double delta, int layers, double mmf_inner, double mmf_outer) {
   assert(layers >= 1 && mmf_outer != mmf_inner);
-  // Every layer has the same Δ: the ς are worked out once, the layers differ in m.
+  // Every layer has the same Δ: the ς are worked out once, the layers differ in
+  // m = c + l, c = F_inner/step, l = 1…p. The mean of 2m(m − 1) over them is
+  // 2c² + 2cp + (2/3)(p² − 1).
   const Zetas z = delta_zetas(delta);
-  const double step = (mmf_outer - mmf_inner) / layers;
-  double sum = 0;
-  for (int l = 1; l <= layers; ++l) {
-    const double m = (mmf_inner + l * step) / step;
-    sum += 2 * m * (m - 1);
-  }
-  return z.one + z.two * sum / layers;
+  const double p = layers;
+  const double c = mmf_inner / ((mmf_outer - mmf_inner) / p);
+  return z.one + z.two * (2 * c * (c + p) + 2 * (p * p - 1) / 3);
 }
 
 std::vector<MmfSpan> mmf_spans(std::span<const double> ampere_turns) {

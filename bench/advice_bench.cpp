@@ -1,7 +1,7 @@
 // The advice over the whole catalogue for the worked example (three
 // secondaries): what the advisor window recomputes on every keystroke, and the
 // two texts made from it. Target: the advice with the turns search and a
-// material within 300 µs.
+// material, each count heated to its steady state, within 1 ms.
 #include <benchmark/benchmark.h>
 
 #include "advice/advice.h"

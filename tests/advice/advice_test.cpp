@@ -185,6 +185,39 @@ TEST(Advise, FitOnARingWhereTheWindingsJustFitAndJustDoNot) {
   EXPECT_FALSE(full.fits());
 }
 
+// Copper that fills exactly the share allowed fits. A real design lands on it
+// in binary: 7·2 strands of 0.5 mm and 2·5 of them, 24·π/16 mm², in a hole of
+// 11 − 2·0.5 mm, 25·π mm², is 0.06 to the last bit.
+TEST(Advise, CopperFillingExactlyTheShareAllowedFits) {
+  const Inputs inputs = {0.3, 376.2, 64, {{{64, 3.015625}, {}, {}}}};
+  Options options = enamel_only();
+  options.coat_mm = 0.5;
+  options.ku = 0.06;
+  const RingAdvice r = wound_at(inputs, options, user_ring(59.5, 11, 15.375), 7);
+  ASSERT_TRUE(r.wound);
+  EXPECT_EQ(r.fit.fill_ratio, 0.06);
+  EXPECT_TRUE(r.fit.within_ku);
+  EXPECT_TRUE(r.fits());
+}
+
+// The resistance is the copper's at the winding temperature: at 100 °C every
+// winding's R·A/L is ρ(100 °C) = 1.7241e-8·(1 + 0.00393·80) Ω·m.
+TEST(Advise, ResistanceAtTheWindingTemperature) {
+  Options options;
+  options.winding_temp_c = 100;
+  const Ring tx25{"TX 25×15×10", Series::tx, 25, 15, 10};
+  const Advice advice = advise(kWorked, options, std::span(&tx25, 1));
+  const RingAdvice& r = advice.rings[0];
+  ASSERT_TRUE(r.wound);
+  const double rho_100 = 1.7241e-8 * (1 + 0.00393 * 80);
+  for (const Winding& w : r.windings) {
+    SCOPED_TRACE(w.number);
+    EXPECT_EQ(w.copper_temp_c, 100);
+    EXPECT_NEAR(w.resistance_ohm * w.wire.copper_area_mm2() * 1e-6 / w.length_m, rho_100,
+                rho_100 * 1e-12);
+  }
+}
+
 TEST(Advise, ListsFromTheSmallestOverallPowerUpAndRecommendsTheFirstThatFits) {
   const Advice advice = advise(kWorked, {}, standard_rings());
   ASSERT_EQ(advice.rings.size(), standard_rings().size());
