@@ -404,9 +404,7 @@ std::string help_text() {
 std::string resolve_material(CommandLine& line, std::span<const advice::Ferrite> own_materials) {
   line.options.material = nullptr;
   if (line.material_name.empty()) return {};
-  line.options.material = advice::find_ferrite(line.material_name, own_materials);
-  if (line.options.material == nullptr)
-    line.options.material = advice::find_ferrite(line.material_name);
+  line.options.material = advice::find_own_first(line.material_name, own_materials);
   if (line.options.material != nullptr) return {};
   std::string known = material_names(advice::ferrites());
   if (!own_materials.empty()) known = material_names(own_materials) + "; " + known;

@@ -25,6 +25,7 @@
 #include "advice/design_file.h"
 #include "advice/input_text.h"
 #include "advice/json_reader.h"
+#include "advice/materials_file.h"
 #include "advice/text.h"
 #include "ui/advisor_window/drawer.h"
 #include "ui/advisor_window/help.h"
@@ -71,11 +72,13 @@ QString askWithDialog(QWidget* parent, AdvisorWindow::FileKind kind, const QStri
                       bool save) {
   using Kind = AdvisorWindow::FileKind;
   const QString filter = kind == Kind::rings ? u("Кольца (*.tsv *.txt *.rings);;Все файлы (*)")
+                         : kind == Kind::materials ? u("Материалы (*.tsv *.txt);;Все файлы (*)")
                          : kind == Kind::design ? u("Проекты Зеловита (*.zelovit);;Все файлы (*)")
                                                 : u("PDF (*.pdf)");
-  const QString title = kind == Kind::rings    ? u("Кольца")
-                        : kind == Kind::design ? u("Проект")
-                                               : u("Сохранить PDF");
+  const QString title = kind == Kind::rings       ? u("Кольца")
+                        : kind == Kind::materials ? u("Мои материалы")
+                        : kind == Kind::design    ? u("Проект")
+                                                  : u("Сохранить PDF");
   return save ? QFileDialog::getSaveFileName(parent, title, suggested, filter)
               : QFileDialog::getOpenFileName(parent, title, suggested, filter);
 }
@@ -121,6 +124,10 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
   reloadTimer_ = new QTimer(this);
   reloadTimer_->setSingleShot(true);
   reloadTimer_->setInterval(kQuietMs);
+  materialsTimer_ = new QTimer(this);
+  materialsTimer_->setSingleShot(true);
+  materialsTimer_->setInterval(kQuietMs);
+  materials_ = std::make_shared<const std::vector<advice::Ferrite>>();
   createActions();
   createMenus();
   createPanels();
@@ -139,6 +146,7 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
   });
   connect(drawer_, &RingDrawer::changed, this, &AdvisorWindow::recompute);
   connect(reloadTimer_, &QTimer::timeout, this, &AdvisorWindow::ringsFileChanged);
+  connect(materialsTimer_, &QTimer::timeout, this, &AdvisorWindow::materialsFileChanged);
   setTabOrder();
   recompute();
   ringsView_->chooseRing(qText(extras_.ring));
@@ -163,6 +171,7 @@ void AdvisorWindow::createActions() {
   actionSaveAs_ = make("actionSaveAs", "Сохранить &как…", QKeySequence::SaveAs);
   actionOwnRings_ = make("actionOwnRings", "&Мои кольца…", {});
   actionDrawer_ = make("actionDrawer", "&Ящик колец…", {});
+  actionOwnMaterials_ = make("actionOwnMaterials", "Мои м&атериалы…", {});
   actionSavePdf_ = make("actionSavePdf", "Сохранить &PDF…", QKeySequence(Qt::CTRL | Qt::Key_P));
   actionCopyReport_ =
       make("actionCopyReport", "Копи&ровать отчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
@@ -175,6 +184,7 @@ void AdvisorWindow::createActions() {
   connect(actionSaveAs_, &QAction::triggered, this, &AdvisorWindow::chooseAndSaveDesign);
   connect(actionOwnRings_, &QAction::triggered, this, &AdvisorWindow::chooseRingsFile);
   connect(actionDrawer_, &QAction::triggered, this, &AdvisorWindow::showDrawer);
+  connect(actionOwnMaterials_, &QAction::triggered, this, &AdvisorWindow::chooseMaterialsFile);
   connect(actionSavePdf_, &QAction::triggered, this, &AdvisorWindow::chooseAndSavePdf);
   connect(actionCopyReport_, &QAction::triggered, this, &AdvisorWindow::copyReport);
   connect(actionQuit_, &QAction::triggered, this, &QWidget::close);
@@ -193,6 +203,7 @@ void AdvisorWindow::createMenus() {
   file->addSeparator();
   file->addAction(actionOwnRings_);
   file->addAction(actionDrawer_);
+  file->addAction(actionOwnMaterials_);
   file->addSeparator();
   file->addAction(actionQuit_);
   QMenu* report = menuBar()->addMenu(u("&Отчёт"));
@@ -208,7 +219,7 @@ void AdvisorWindow::createPanels() {
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName(QStringLiteral("splitter"));
   splitter_->setChildrenCollapsible(false);
-  inputsPanel_ = new InputsPanel(actionOwnRings_, actionDrawer_);
+  inputsPanel_ = new InputsPanel(actionOwnRings_, actionDrawer_, actionOwnMaterials_);
   splitter_->addWidget(inputsPanel_);
   auto* right = new QSplitter(Qt::Vertical, splitter_);
   right->setChildrenCollapsible(false);
@@ -244,7 +255,7 @@ std::vector<advice::Ring> AdvisorWindow::ownRings() const {
 void AdvisorWindow::recompute() {
   const FormTexts form = inputsPanel_->form();
   const std::vector<advice::Ring> own = ownRings();
-  const FormReading reading = readForm(form, own.size());
+  const FormReading reading = readForm(form, own.size(), *materials_);
   inputsPanel_->showMessages(reading);
   const bool fieldsWrong = std::any_of(reading.messages.begin(), reading.messages.end(),
                                        [](const std::string& m) { return !m.empty(); });
@@ -258,6 +269,7 @@ void AdvisorWindow::recompute() {
   if (reading.ok()) {
     advice_ = advice::advise(reading.inputs, reading.options,
                              ringsToConsider(form, own, extras_.onlyOwn));
+    adviceMaterials_ = materials_;
     const std::string powers = advice::load_power_text(advice_);
     const QString recommendation = qText(advice::recommendation_text(advice_));
     ringsView_->setAdvice(&advice_, recommendation,
@@ -299,13 +311,8 @@ bool AdvisorWindow::loadRingsFile(const QString& path) {
   if (parsed.rings.empty()) return refuse(u("В «%1» нет ни одного кольца").arg(name));
   fileRings_ = std::move(parsed.rings);
   fileTests_ = std::move(parsed.tests);
-  if (watcher_ == nullptr) {  // made when first needed: most runs watch no file
-    watcher_ = new QFileSystemWatcher(this);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, reloadTimer_, qOverload<>(&QTimer::start));
-  }
-  if (!ringsFile_.isEmpty() && ringsFile_ != path) watcher_->removePath(ringsFile_);
+  watch(path, ringsFile_, materialsFile_);
   ringsFile_ = path;
-  if (!watcher_->files().contains(path)) watcher_->addPath(path);
   dropHeldRings(extras_, fileRings_);
   inputsPanel_->showRingsFile(name, fileRings_.size());
   inputsPanel_->showRingsMessage({});
@@ -313,25 +320,81 @@ bool AdvisorWindow::loadRingsFile(const QString& path) {
   return true;
 }
 
-// The rings file changed on disk: read again. An editor that saves by
+// A file of the user's changed on disk: read again. An editor that saves by
 // writing a new file and renaming it takes the watched one away, so the path
-// is watched again once it is back.
-void AdvisorWindow::ringsFileChanged() {
-  if (ringsFile_.isEmpty()) return;
-  if (!QFileInfo::exists(ringsFile_)) {
-    inputsPanel_->showRingsMessage(
-        u("Файла «%1» больше нет; его кольца пока считаются, как были прочитаны.")
-            .arg(QFileInfo(ringsFile_).fileName()));
+// is watched again once it is back. `what`: what the file gives, «кольца».
+void AdvisorWindow::readAgain(const QString& file, bool (AdvisorWindow::*load)(const QString&),
+                              void (InputsPanel::*say)(const QString&), const char* what) {
+  if (file.isEmpty()) return;
+  const QString path = file;  // `load` sets `file` anew
+  const QString name = QFileInfo(path).fileName();
+  if (!QFileInfo::exists(path)) {
+    (inputsPanel_->*say)(
+        u("Файла «%1» больше нет; его %2 пока считаются, как были прочитаны.").arg(name, u(what)));
     return;
   }
-  if (loadRingsFile(ringsFile_))
-    statusBar()->showMessage(
-        u("Файл «%1» изменился и прочитан снова").arg(QFileInfo(ringsFile_).fileName()), 5000);
-  if (!watcher_->files().contains(ringsFile_)) watcher_->addPath(ringsFile_);
+  if ((this->*load)(path))
+    statusBar()->showMessage(u("Файл «%1» изменился и прочитан снова").arg(name), 5000);
+  if (!watcher_->files().contains(path)) watcher_->addPath(path);
+}
+
+void AdvisorWindow::ringsFileChanged() {
+  readAgain(ringsFile_, &AdvisorWindow::loadRingsFile, &InputsPanel::showRingsMessage, "кольца");
+}
+
+void AdvisorWindow::materialsFileChanged() {
+  readAgain(materialsFile_, &AdvisorWindow::loadMaterialsFile, &InputsPanel::showMaterialsMessage,
+            "материалы");
+}
+
+// Watches `path` in place of `before`, unless the `other` of the user's files is that one.
+void AdvisorWindow::watch(const QString& path, const QString& before, const QString& other) {
+  if (watcher_ == nullptr) {  // made when first needed: most runs watch no file
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this](const QString& changed) {
+      if (changed == ringsFile_) reloadTimer_->start();
+      if (changed == materialsFile_) materialsTimer_->start();
+    });
+  }
+  if (!before.isEmpty() && before != path && before != other) watcher_->removePath(before);
+  if (!watcher_->files().contains(path)) watcher_->addPath(path);
+}
+
+void AdvisorWindow::chooseMaterialsFile() {
+  const QString suggested = materialsFile_.isEmpty() ? QDir::homePath() : materialsFile_;
+  const QString path = askOpen_(this, FileKind::materials, suggested);
+  if (!path.isEmpty()) loadMaterialsFile(path);
+}
+
+bool AdvisorWindow::loadMaterialsFile(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  QByteArray content;
+  QString reason;
+  advice::MaterialsFile parsed;
+  if (readWhole(path, content, reason)) {
+    parsed = advice::parse_materials(textOf(content), name.toStdString());
+    if (parsed.error) reason = qText(parsed.error->message());
+  } else {
+    reason = u("Не удалось открыть «%1»: %2").arg(name, reason);
+  }
+  if (!reason.isEmpty()) {
+    // Beside the button, and said: the focus is not there after a file dialog.
+    inputsPanel_->showMaterialsMessage(reason);
+    announcer_->announce(reason);
+    return false;
+  }
+  watch(path, materialsFile_, ringsFile_);
+  materialsFile_ = path;
+  materials_ = std::make_shared<const std::vector<advice::Ferrite>>(std::move(parsed.materials));
+  inputsPanel_->setOwnMaterials(*materials_, name);
+  inputsPanel_->showMaterialsMessage({});
+  recompute();
+  return true;
 }
 
 void AdvisorWindow::forgetRingsFile() {
-  if (!ringsFile_.isEmpty()) watcher_->removePath(ringsFile_);  // watched since it was read
+  if (!ringsFile_.isEmpty() && ringsFile_ != materialsFile_)
+    watcher_->removePath(ringsFile_);  // watched since it was read
   fileRings_.clear();
   fileTests_.clear();
   ringsFile_.clear();
@@ -558,6 +621,7 @@ void AdvisorWindow::restore(const WindowState& state) {
   inputsPanel_->setOptionsShown(state.optionsShown);
   ringsView_->setFailingShown(state.failingShown);
   fitScreen(state.geometry);
+  if (!state.materialsFile.isEmpty()) loadMaterialsFile(state.materialsFile);
   if (!state.ringsFile.isEmpty()) loadRingsFile(state.ringsFile);
   dropHeldRings(extras_, drawer_->rings());
 }
@@ -594,6 +658,7 @@ WindowState AdvisorWindow::currentState() const {
   state.modified = isModified();
   state.recentDesigns = recent_;
   state.ringsFile = ringsFile_;
+  state.materialsFile = materialsFile_;
   state.optionsShown = inputsPanel_->optionsShown();
   state.failingShown = ringsView_->failingShown();
   state.geometry = saveGeometry();

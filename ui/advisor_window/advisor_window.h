@@ -9,18 +9,21 @@
 // dialogs, the settings, the design file on screen (design.h: opened, saved,
 // its name and a "*" for unsaved changes in the title, asked about before it
 // is left), the user's rings (the drawer, drawer.h; a rings file, read again
-// when it changes on disk), and carries what one panel says to the others.
+// when it changes on disk), the user's materials (a materials file,
+// advice/materials_file.h, read again when it changes and at each start), and
+// carries what one panel says to the others.
 // It opens within the screen it is on, at any scale.
 //
 // Object names (for tests and screen-reader scripts): those of the panels,
 // the splitter, and the actions actionNew, actionOpen, actionSave,
-// actionSaveAs, actionOwnRings, actionDrawer, actionQuit, actionCopyReport,
+// actionSaveAs, actionOwnRings, actionDrawer, actionOwnMaterials, actionQuit, actionCopyReport,
 // actionSavePdf, actionGuide, actionAbout; the menu recentMenu.
 #pragma once
 
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,7 +56,7 @@ class AdvisorWindow : public QMainWindow {
 
  public:
   // What a file question is about, for its title and filter.
-  enum class FileKind { rings, design, pdf };
+  enum class FileKind { rings, materials, design, pdf };
   // Asks the user for a file name; empty when cancelled. The tests answer instead.
   using FileQuestion =
       std::function<QString(QWidget* parent, FileKind kind, const QString& suggested)>;
@@ -89,6 +92,10 @@ class AdvisorWindow : public QMainWindow {
   // unreadable or bad file leaves the rings as they were and says why beside
   // the button.
   bool loadRingsFile(const QString& path);
+  // Reads the user's materials from `path` and watches it for changes; a bad
+  // file leaves the materials as they were and says why, as the file's
+  // message gives it, beside the button.
+  bool loadMaterialsFile(const QString& path);
   // Writes the report with the selected ring's drawing; a failure says why in
   // the status bar and leaves a file already at `path` as it was.
   bool savePdf(const QString& path);
@@ -117,6 +124,11 @@ class AdvisorWindow : public QMainWindow {
   void chooseRingsFile();
   void forgetRingsFile();
   void ringsFileChanged();
+  void chooseMaterialsFile();
+  void materialsFileChanged();
+  void readAgain(const QString& file, bool (AdvisorWindow::*load)(const QString&),
+                 void (InputsPanel::*say)(const QString&), const char* what);
+  void watch(const QString& path, const QString& before, const QString& other);
   void showDrawer();
   void chooseAndSavePdf();
   void copyReport();
@@ -161,6 +173,7 @@ class AdvisorWindow : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QAction* actionOwnRings_ = nullptr;
   QAction* actionDrawer_ = nullptr;
+  QAction* actionOwnMaterials_ = nullptr;
   QAction* actionSavePdf_ = nullptr;
   QAction* actionCopyReport_ = nullptr;
   QAction* actionQuit_ = nullptr;
@@ -169,8 +182,10 @@ class AdvisorWindow : public QMainWindow {
   // Tells screen readers the recommendation once the typing pauses, and the messages.
   platform::Announcer* announcer_ = nullptr;
 
-  // The advice of the last good reading.
+  // The advice of the last good reading, and the user's materials its
+  // options.material may point into, kept while it does.
   advice::Advice advice_;
+  std::shared_ptr<const std::vector<advice::Ferrite>> adviceMaterials_;
   // The report of the ring shown, made once for the panel, the clipboard and the PDF.
   advice::RingReport report_;
 
@@ -182,6 +197,10 @@ class AdvisorWindow : public QMainWindow {
   QString ringsFile_;
   QFileSystemWatcher* watcher_ = nullptr;
   QTimer* reloadTimer_ = nullptr;  // a file being written changes more than once
+  // The user's materials file, watched by the same watcher.
+  QString materialsFile_;
+  std::shared_ptr<const std::vector<advice::Ferrite>> materials_;
+  QTimer* materialsTimer_ = nullptr;
 
   // The design: what it holds beside the form, its file, and its text when
   // last opened or saved; changes carried over from the last run.

@@ -120,12 +120,17 @@ FormTexts defaultForm() {
 }
 
 bool FormReading::ok() const {
-  return ringsMessage.empty() &&
+  return ringsMessage.empty() && materialMessage.empty() &&
          std::all_of(messages.begin(), messages.end(),
                      [](const std::string& message) { return message.empty(); });
 }
 
-FormReading readForm(const FormTexts& form, std::size_t ownRings) {
+std::string materialNotLoadedText(const std::string& name) {
+  return "Материал «" + name + "» не загружен: откройте файл своих материалов («Мои материалы…»)";
+}
+
+FormReading readForm(const FormTexts& form, std::size_t ownRings,
+                     std::span<const advice::Ferrite> ownMaterials) {
   FormReading reading;
   auto& m = reading.messages;
   readPositive(form[Field::bMax], reading.inputs.b_max_t, m[index(Field::bMax)]);
@@ -155,7 +160,10 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings) {
   if (form.insulation == "none") o.insulation = advice::Insulation::none;
   showInputProblem(reading);
   o.grade = form.grade == 1 ? 1 : 2;
-  o.material = form.material.empty() ? nullptr : advice::find_ferrite(form.material);
+  o.material =
+      form.material.empty() ? nullptr : advice::find_own_first(form.material, ownMaterials);
+  if (!form.material.empty() && o.material == nullptr)
+    reading.materialMessage = materialNotLoadedText(form.material);
   if (ownRings == 0 &&
       std::none_of(form.series.begin(), form.series.end(), [](bool b) { return b; }))
     reading.ringsMessage = "Выберите хотя бы одну серию или загрузите свои кольца";
@@ -217,9 +225,11 @@ std::string setChoice(FormTexts& form, const std::string& name, const std::strin
       return value + "нужно tiw, tape или none";
     form.insulation = text;
   } else if (name == "material") {
+    // A name the catalogue does not know may be one of the user's own materials,
+    // loaded or not: the form keeps it, and its reading says which.
+    if (!advice::printable_utf8(text)) return "«options.material» — не название материала";
     const advice::Ferrite* material = advice::find_ferrite(text);
-    if (!text.empty() && material == nullptr) return value + "нет такого материала";
-    form.material = material == nullptr ? std::string() : std::string(material->name);
+    form.material = material == nullptr ? text : material->name;
   } else {
     const std::optional<std::array<bool, 3>> series = readSeries(text);
     if (!series) return value + "нет такой серии (К, R или TX)";

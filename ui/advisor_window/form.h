@@ -14,7 +14,10 @@
 //   texts[supply] = "3"                     -> a message for supply: too low for any
 //                                              primary voltage (advice::input_problem)
 //   texts[load3Current] = "1", load3Voltage "" -> message for load3Voltage
-//   material "N87"                          -> options.material N87; an unknown name: none
+//   material "N87"                          -> options.material N87
+//   material "Мой", ownMaterials holding it -> options.material that one
+//   material "Мой", none loaded             -> not ok; materialMessage "Материал «Мой» не
+//                                              загружен: …" (a design may name one)
 //   formOptions(defaultForm())              -> b "0,2", supply "310", freq "50",
 //                                              load ["12:2", "5:1", "24:0,5"], ku "0,3", …
 //   formFromOptions({{"ku", {"0,4"}}, {"tolerance", {"2"}}}, defaultForm())
@@ -93,8 +96,8 @@ struct FormTexts {
   std::array<std::string, kFieldCount> texts;
   int grade = 2;                                    // enamel grade, 1 or 2
   std::array<bool, 3> series = {true, true, true};  // of kSeries
-  std::string material;                             // a name of advice::ferrites(); empty: none
-  std::string insulation;                           // "tiw", "tape", "none"; empty: by the supply
+  std::string material;    // of the user's materials or advice::ferrites(); empty: none
+  std::string insulation;  // "tiw", "tape", "none"; empty: by the supply
 
   std::string& operator[](Field field) { return texts[index(field)]; }
   const std::string& operator[](Field field) const { return texts[index(field)]; }
@@ -108,12 +111,20 @@ struct FormReading {
   advice::Options options;
   std::array<std::string, kFieldCount> messages;  // empty where the field is good
   std::string ringsMessage;                       // no series chosen and no rings of one's own
+  std::string materialMessage;                    // the material named is not loaded
 
   bool ok() const;
 };
 
-// `ownRings`: how many rings the user's file gave.
-FormReading readForm(const FormTexts& form, std::size_t ownRings = 0);
+// `ownRings`: how many rings the user's file gave. The material is looked up
+// among `ownMaterials` first (advice::find_own_first); options.material then
+// points into them.
+FormReading readForm(const FormTexts& form, std::size_t ownRings = 0,
+                     std::span<const advice::Ferrite> ownMaterials = {});
+
+// "Материал «NAME» не загружен: …", said where a design names a material of
+// the user's that no loaded file holds.
+std::string materialNotLoadedText(const std::string& name);
 
 // The chosen standard series, then the user's rings (an own ring of a
 // standard size in its place); with onlyOwn the user's rings alone.

@@ -99,8 +99,11 @@ void chainTabOrder(const std::vector<QWidget*>& order) {
 
 }  // namespace
 
-InputsPanel::InputsPanel(QAction* ownRings, QAction* drawer, QWidget* parent)
-    : QScrollArea(parent), ownRingsAction_(ownRings), drawerAction_(drawer) {
+InputsPanel::InputsPanel(QAction* ownRings, QAction* drawer, QAction* ownMaterials, QWidget* parent)
+    : QScrollArea(parent),
+      ownRingsAction_(ownRings),
+      drawerAction_(drawer),
+      ownMaterialsAction_(ownMaterials) {
   auto* panel = new QWidget;
   column_ = new QVBoxLayout(panel);
 
@@ -257,9 +260,23 @@ QWidget* InputsPanel::createOptionsPanel() {
   material_ = addChoice("material", "Мат&ериал",
                         u("Феррит кольца: по нему оцениваются потери в сердечнике и нагрев, "
                           "а без него они не считаются."));
-  material_->addItem(u("не задан"), QString());
-  for (const advice::Ferrite& m : advice::ferrites())
-    material_->addItem(qText(advice::material_choice_text(m)), qText(m.name));
+  // The user's own materials: the button, the file they came from, and what is wrong.
+  // The button's letter is the menu's: the window has none left for it.
+  ownMaterialsButton_ = new QPushButton(QString(ownMaterialsAction_->text()).remove(u'&'), panel);
+  ownMaterialsButton_->setObjectName(QStringLiteral("ownMaterials"));
+  const QString materialsHint =
+      u("Загружает свои ферриты из текстового файла: потери, Bнас и μ по своему справочнику. "
+        "Они стоят в списке материалов первыми, с пометкой «мой».");
+  ownMaterialsButton_->setToolTip(materialsHint);
+  describe(ownMaterialsButton_, u("Мои материалы"), materialsHint);
+  connect(ownMaterialsButton_, &QPushButton::clicked, ownMaterialsAction_, &QAction::trigger);
+  materialsFileLabel_ = new QLabel(panel);
+  materialsFileLabel_->setObjectName(QStringLiteral("materialsFile"));
+  materialsFileLabel_->setWordWrap(true);
+  grid->addWidget(ownMaterialsButton_, row, 0);
+  grid->addWidget(materialsFileLabel_, row++, 1, 1, 2);
+  materialMessage_ = messageLabel(QStringLiteral("materialMessage"), panel);
+  grid->addWidget(materialMessage_, row++, 0, 1, 3);
   addField(Field::ambient);
   addField(Field::maxRise);
 
@@ -347,10 +364,11 @@ void InputsPanel::buildOptionsPanel() {
   for (std::size_t i = index(Field::ku); i < kFieldCount; ++i)
     fields_[i].edit->setText(qText(storedForm_.texts[i]));
   grade_->setCurrentIndex(std::max(grade_->findData(storedForm_.grade), 0));
-  material_->setCurrentIndex(std::max(material_->findData(qText(storedForm_.material)), 0));
+  fillMaterials(storedForm_.material);
   insulation_->setCurrentIndex(std::max(insulation_->findData(qText(storedForm_.insulation)), 0));
   for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(storedForm_.series[k]);
   showStoredRingsFile();
+  showMaterialMessage();
 
   connectFields(Field::ku, Field::leads);
   connect(grade_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
@@ -366,6 +384,7 @@ void InputsPanel::buildOptionsPanel() {
                                  edit(Field::windingTemp),
                                  edit(Field::coat),
                                  material_,
+                                 ownMaterialsButton_,
                                  edit(Field::ambient),
                                  edit(Field::maxRise),
                                  insulation_,
@@ -376,7 +395,7 @@ void InputsPanel::buildOptionsPanel() {
   order.insert(order.end(), {ownRingsButton_, forgetRingsButton_, drawerButton_});
   if (nextInTabOrder_ != nullptr) order.push_back(nextInTabOrder_);
   chainTabOrder(order);
-  showMessages(readForm(form(), ringsFileName_.isEmpty() ? 0 : ringsCount_));
+  showMessages(readForm(form(), ringsFileName_.isEmpty() ? 0 : ringsCount_, ownMaterials_));
 }
 
 // The options open below the inputs, no wider than they are; the pane asks
@@ -424,14 +443,62 @@ void InputsPanel::setForm(const FormTexts& form) {
     if (fields_[i].edit != nullptr) fields_[i].edit->setText(qText(form.texts[i]));
   if (optionsPanel_ == nullptr) return;
   grade_->setCurrentIndex(std::max(grade_->findData(form.grade), 0));
-  material_->setCurrentIndex(std::max(material_->findData(qText(form.material)), 0));
+  fillMaterials(form.material);
   insulation_->setCurrentIndex(std::max(insulation_->findData(qText(form.insulation)), 0));
   for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(form.series[k]);
 }
 
+// The list of materials with `chosen` chosen; quietly, as setForm is.
+void InputsPanel::fillMaterials(const std::string& chosen) {
+  const QSignalBlocker quiet(material_);
+  material_->clear();
+  material_->addItem(u("не задан"), QString());
+  for (const advice::Ferrite& m : ownMaterials_)
+    material_->addItem(u("мой: ") + qText(advice::material_choice_text(m)), qText(m.name));
+  for (const advice::Ferrite& m : advice::ferrites())
+    if (advice::find_ferrite(m.name, ownMaterials_) == nullptr)
+      material_->addItem(qText(advice::material_choice_text(m)), qText(m.name));
+  const advice::Ferrite* found =
+      chosen.empty() ? nullptr : advice::find_own_first(chosen, ownMaterials_);
+  const QString name = qText(found != nullptr ? found->name : chosen);
+  if (!chosen.empty() && found == nullptr)
+    material_->addItem(u("%1 — не загружен").arg(name), name);
+  material_->setCurrentIndex(std::max(material_->findData(name), 0));
+}
+
+void InputsPanel::setOwnMaterials(std::vector<advice::Ferrite> materials, const QString& fileName) {
+  const std::string chosen = form().material;
+  ownMaterials_ = std::move(materials);
+  materialsFileName_ = fileName;
+  if (optionsPanel_ == nullptr) return;
+  fillMaterials(chosen);
+  showMaterialMessage();
+}
+
+void InputsPanel::showMaterialsMessage(const QString& message) {
+  if (!message.isEmpty()) optionsToggle_->setChecked(true);
+  materialsFileMessage_ = message;
+  showMaterialMessage();
+}
+
+// The file's trouble before the form's: the form's follows from it.
+void InputsPanel::showMaterialMessage() {
+  if (materialMessage_ == nullptr) return;
+  materialsFileLabel_->setText(
+      materialsFileName_.isEmpty()
+          ? u("свои материалы не загружены")
+          : materialsFileName_ + u(": ") +
+                qText(advice::plural(static_cast<long long>(ownMaterials_.size()), "материал",
+                                     "материала", "материалов")));
+  const QString message =
+      materialsFileMessage_.isEmpty() ? readingMaterialMessage_ : materialsFileMessage_;
+  materialMessage_->setText(message);
+  materialMessage_->setVisible(!message.isEmpty());
+}
+
 void InputsPanel::showMessages(const FormReading& reading) {
   const bool optionsWrong =
-      !reading.ringsMessage.empty() ||
+      !reading.ringsMessage.empty() || !reading.materialMessage.empty() ||
       std::any_of(reading.messages.begin() + static_cast<std::ptrdiff_t>(index(Field::ku)),
                   reading.messages.end(), [](const std::string& m) { return !m.empty(); });
   if (optionsWrong) optionsToggle_->setChecked(true);
@@ -452,6 +519,8 @@ void InputsPanel::showMessages(const FormReading& reading) {
     seriesMessage_->setText(qText(reading.ringsMessage));
     seriesMessage_->setVisible(!reading.ringsMessage.empty());
   }
+  readingMaterialMessage_ = qText(reading.materialMessage);
+  showMaterialMessage();
 }
 
 void InputsPanel::showExample(bool example) {

@@ -16,9 +16,13 @@
 //
 // Object names: the fields by their form names (bMax … maxRise), each with
 // "<name>Message"; exampleNote, optionsToggle, and once unfolded
-// optionsPanel, grade, material, seriesK, seriesR, seriesTX, seriesMessage,
-// ownRings, forgetRings, ringsFile, ringsMessage, drawer. The panel itself is
-// inputsScroll.
+// optionsPanel, grade, material, ownMaterials, materialsFile, materialMessage,
+// seriesK, seriesR, seriesTX, seriesMessage, ownRings, forgetRings, ringsFile,
+// ringsMessage, drawer. The panel itself is inputsScroll.
+//
+// The material list has the user's own materials first, each marked «мой», then
+// the catalogue's that no own material of the same name stands in for; a
+// material the form names that neither holds is listed as «не загружен».
 #pragma once
 
 #include <QScrollArea>
@@ -43,9 +47,9 @@ class InputsPanel : public QScrollArea {
   Q_OBJECT
 
  public:
-  // `ownRings` and `drawer` are the window's "Мои кольца…" and "Ящик колец…",
-  // which the panel's buttons trigger.
-  InputsPanel(QAction* ownRings, QAction* drawer, QWidget* parent = nullptr);
+  // `ownRings`, `drawer` and `ownMaterials` are the window's "Мои кольца…",
+  // "Ящик колец…" and "Мои материалы…", which the panel's buttons trigger.
+  InputsPanel(QAction* ownRings, QAction* drawer, QAction* ownMaterials, QWidget* parent = nullptr);
 
   // The texts and choices as they stand, the folded options as last set.
   FormTexts form() const;
@@ -69,6 +73,13 @@ class InputsPanel : public QScrollArea {
   // Why the user's rings could not be read; empty hides it.
   void showRingsMessage(const QString& message);
   void focusOwnRings();
+
+  // The user's materials, of the file named, listed before the catalogue's;
+  // the choice stays on the material of the same name.
+  void setOwnMaterials(std::vector<advice::Ferrite> materials, const QString& fileName);
+  const std::vector<advice::Ferrite>& ownMaterials() const { return ownMaterials_; }
+  // Why the materials file could not be read; empty hides it.
+  void showMaterialsMessage(const QString& message);
 
   // The fields and the toggle in tab order; the unfolded options follow the
   // toggle and lead on to `next`.
@@ -98,9 +109,12 @@ class InputsPanel : public QScrollArea {
   void showOptions(bool open);
   void connectFields(Field first, Field last);
   void showStoredRingsFile();
+  void fillMaterials(const std::string& chosen);
+  void showMaterialMessage();
 
   QAction* ownRingsAction_;
   QAction* drawerAction_;
+  QAction* ownMaterialsAction_;
   std::array<NumberField, kFieldCount> fields_;
   // The options' controls are null until the options first unfold.
   FormTexts storedForm_;
@@ -118,10 +132,18 @@ class InputsPanel : public QScrollArea {
   QPushButton* forgetRingsButton_ = nullptr;
   QLabel* ringsFileLabel_ = nullptr;
   QLabel* ringsMessage_ = nullptr;
+  QPushButton* ownMaterialsButton_ = nullptr;
+  QLabel* materialsFileLabel_ = nullptr;
+  QLabel* materialMessage_ = nullptr;
   QWidget* nextInTabOrder_ = nullptr;
   // What the rings file label says, kept for when the options are built.
   QString ringsFileName_;
   std::size_t ringsCount_ = 0;
+  // The user's materials and what is said of them, kept for when the options are built.
+  std::vector<advice::Ferrite> ownMaterials_;
+  QString materialsFileName_;
+  QString materialsFileMessage_;    // the file could not be read
+  QString readingMaterialMessage_;  // the material named is not loaded
 };
 
 }  // namespace advisor_window

@@ -111,6 +111,7 @@ WindowState loadState(const QString& path) {
     return state;
   }
   state.ringsFile = readPath(settings, "ringsFile");
+  state.materialsFile = readPath(settings, "materialsFile");
   readBool(settings, "optionsShown", state.optionsShown);
   readBool(settings, "failingShown", state.failingShown);
   const QVariant geometry = settings.value(QStringLiteral("geometry"));
@@ -129,6 +130,7 @@ bool saveState(const QString& path, const WindowState& state) {
   settings.setValue(QStringLiteral("modified"), state.modified);
   settings.setValue(QStringLiteral("recentDesigns"), state.recentDesigns);
   settings.setValue(QStringLiteral("ringsFile"), state.ringsFile);
+  settings.setValue(QStringLiteral("materialsFile"), state.materialsFile);
   settings.setValue(QStringLiteral("optionsShown"), state.optionsShown);
   settings.setValue(QStringLiteral("failingShown"), state.failingShown);
   settings.setValue(QStringLiteral("geometry"), state.geometry);

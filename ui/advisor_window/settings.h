@@ -2,7 +2,8 @@
 // on screen (as a design file's text, design_file.h, so that every field and
 // option the form has is remembered without a line of its own here), the
 // design's file and whether it has unsaved changes, the recent designs, the
-// user's rings file, whether the options and the failing rings are shown, and
+// user's rings file and materials file (read again at start, as they are
+// then), whether the options and the failing rings are shown, and
 // the window's geometry.
 //
 // A file that cannot be read as a whole, or was written by another format,
@@ -29,6 +30,7 @@ struct WindowState {
   bool modified = false;
   QStringList recentDesigns;  // newest first
   QString ringsFile;          // empty: none
+  QString materialsFile;      // empty: none
   bool optionsShown = false;
   bool failingShown = false;
   QByteArray geometry;  // QWidget::saveGeometry(); empty: the default size

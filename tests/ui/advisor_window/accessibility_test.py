@@ -43,7 +43,7 @@ WINDINGS = [
 DESIGN = os.environ["ADVISOR_DESIGN"]
 # The commands beside the fields: the File, Report and Help menus.
 MENU_ITEMS = ["Новый", "Открыть…", "Сохранить", "Сохранить как…", "Мои кольца…",
-              "Ящик колец…", "Выход", "Копировать отчёт", "Сохранить PDF…",
+              "Ящик колец…", "Мои материалы…", "Выход", "Копировать отчёт", "Сохранить PDF…",
               "Руководство", "О программе"]
 
 failures = []

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "advice/advice.h"
 #include "ui/advisor_window/design.h"
@@ -124,6 +125,34 @@ TEST(AdvisorForm, NeedsSomeRingsToConsider) {
   EXPECT_EQ(rings[0].name, "моё");
 }
 
+// The material named is looked up among the user's materials first; one that
+// nothing loaded holds (a design may name one) holds the advice back and says so.
+TEST(AdvisorForm, TakesTheUsersOwnMaterialFirstAndSaysWhenItIsNotLoaded) {
+  std::vector<advice::Ferrite> own(2);
+  own[0].name = "N87";
+  own[1].name = "Мой";
+  FormTexts form = advisor_window::defaultForm();
+  form.material = "мой";
+  advisor_window::FormReading reading = advisor_window::readForm(form, 0, own);
+  EXPECT_TRUE(reading.ok());
+  EXPECT_EQ(reading.options.material, &own[1]);
+  form.material = "N87";
+  EXPECT_EQ(advisor_window::readForm(form, 0, own).options.material, &own[0]);
+  EXPECT_EQ(advisor_window::readForm(form).options.material, advice::find_ferrite("N87"));
+
+  form.material = "мой";
+  reading = advisor_window::readForm(form);
+  EXPECT_FALSE(reading.ok());
+  EXPECT_EQ(reading.options.material, nullptr);
+  EXPECT_EQ(reading.materialMessage,
+            "Материал «мой» не загружен: откройте файл своих материалов («Мои материалы…»)");
+  // A design that names it keeps the name.
+  const advice::DesignOption named{"material", {"Мой"}};
+  EXPECT_EQ(advisor_window::formFromOptions(std::span(&named, 1), advisor_window::defaultForm())
+                .form.material,
+            "Мой");
+}
+
 // The form as the command line's options and back: every field and choice
 // under its option's name, unknown names kept aside, what the form cannot
 // show named.
@@ -167,7 +196,7 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
     const char* error;
   } wrong[] = {
       {{"grade", {"3"}}, "«options.grade» — «3»: нужно 1 или 2"},
-      {{"material", {"N88"}}, "«options.material» — «N88»: нет такого материала"},
+      {{"material", {"N\x7f"}}, "«options.material» — не название материала"},
       {{"series", {"К,W"}}, "«options.series» — «К,W»: нет такой серии (К, R или TX)"},
       {{"series", {""}}, "«options.series» — «»: нет такой серии (К, R или TX)"},
       {{"ku", {"0,3", "0,4"}}, "«options.ku» — задано больше одного раза"},

@@ -49,15 +49,14 @@ void pressMnemonic(const QString& text) {
 TEST_F(AdvisorWindowTest, TabVisitsEveryControlInReadingOrder) {
   find<QToolButton>("optionsToggle")->setChecked(true);
   field(Field::bMax)->setFocus();
-  const QStringList expected = {"bMax",          "supply",        "frequency",    "load1Voltage",
-                                "load1Current",  "load2Voltage",  "load2Current", "load3Voltage",
-                                "load3Current",  "optionsToggle", "ku",           "tolerance",
-                                "grade",         "windingTemp",   "coat",         "material",
-                                "ambient",       "maxRise",       "insulation",   "tapeLayers",
-                                "tapeThickness", "leads",         "seriesK",      "seriesR",
-                                "seriesTX",      "ownRings",      "drawer",       "showFailing",
-                                "order",         "rings",         "windings",     "copyReport",
-                                "savePdf",       "bMax"};
+  const QStringList expected = {
+      "bMax",         "supply",        "frequency",    "load1Voltage", "load1Current",
+      "load2Voltage", "load2Current",  "load3Voltage", "load3Current", "optionsToggle",
+      "ku",           "tolerance",     "grade",        "windingTemp",  "coat",
+      "material",     "ownMaterials",  "ambient",      "maxRise",      "insulation",
+      "tapeLayers",   "tapeThickness", "leads",        "seriesK",      "seriesR",
+      "seriesTX",     "ownRings",      "drawer",       "showFailing",  "order",
+      "rings",        "windings",      "copyReport",   "savePdf",      "bMax"};
   QStringList visited = {QApplication::focusWidget()->objectName()};
   for (int i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -120,11 +119,21 @@ TEST(PhysicalKeys, AKeyIsTheRussianLetterItCarries) {
     const char* text;
     QChar letter;
   } cases[] = {
-      {56, "b", u'И'}, {56, "", u'И'},    {0, "b", u'И'},   {0, "B", u'И'},
-      {0, "f", u'А'},  {0, "и", u'И'},    {24, "q", u'Й'},  {0, ";", u'Ж'},
-      {0, "`", u'Ё'},  {0, "1", QChar()}, {41, "q", u'А'},  // the F key where the layout types q:
-                                                            // the key's place wins
-      {0, "щ", u'Щ'},  {38, "", u'Ф'},    {0, "", QChar()},
+      {56, "b", u'И'},
+      {56, "", u'И'},
+      {0, "b", u'И'},
+      {0, "B", u'И'},
+      {0, "f", u'А'},
+      {0, "и", u'И'},
+      {24, "q", u'Й'},
+      {0, ";", u'Ж'},
+      {0, "`", u'Ё'},
+      {0, "1", QChar()},
+      {41, "q", u'А'},  // the F key where the layout types q:
+                        // the key's place wins
+      {0, "щ", u'Щ'},
+      {38, "", u'Ф'},
+      {0, "", QChar()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.scan));
