@@ -12,6 +12,9 @@
 #include "ui/platform/error_box.h"
 #include "zelovit/version.h"
 
+using about_window::AboutWindow;
+using main_window::MainWindow;
+
 namespace app {
 
 namespace {

@@ -16,8 +16,12 @@
 
 #include <functional>
 
+namespace main_window {
 class MainWindow;
+}
+namespace about_window {
 class AboutWindow;
+}
 
 namespace app {
 
@@ -25,8 +29,8 @@ inline constexpr const char* kTitle = "Зеловит";
 
 // How the two windows are made; the tests substitute failing ones.
 struct WindowMakers {
-  std::function<MainWindow*()> mainWindow;
-  std::function<AboutWindow*()> aboutWindow;
+  std::function<main_window::MainWindow*()> mainWindow;
+  std::function<about_window::AboutWindow*()> aboutWindow;
 };
 WindowMakers standardWindows();
 
@@ -36,7 +40,7 @@ void setUpApplication();
 // The switching pair: "О программе" hides the main window, then shows the
 // About window; "Назад" shows the main window, then hides the About window.
 // The window shown is made the active one.
-void connectWindows(MainWindow& mainWindow, AboutWindow& aboutWindow);
+void connectWindows(main_window::MainWindow& mainWindow, about_window::AboutWindow& aboutWindow);
 
 // Steps 1 to 6; returns the exit code.
 int run(const WindowMakers& makers = standardWindows());

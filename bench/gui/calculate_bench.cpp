@@ -15,6 +15,8 @@
 #include "ui/main_window/main_window.h"
 #include "ui/platform/controls.h"
 
+using main_window::MainWindow;
+
 namespace {
 
 using Fields = std::array<const char*, 12>;

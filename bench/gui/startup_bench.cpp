@@ -23,6 +23,9 @@
 #include "ui/about_window/about_window.h"
 #include "ui/main_window/main_window.h"
 
+using about_window::AboutWindow;
+using main_window::MainWindow;
+
 namespace {
 
 using startup_timing::FirstExpose;

@@ -20,6 +20,9 @@
 #include "ui/platform/controls.h"
 #include "ui/platform/form.h"
 
+using about_window::AboutWindow;
+using main_window::MainWindow;
+
 namespace {
 
 using Application = GuiTest;

@@ -124,11 +124,11 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 void GuiTest::SetUp() {
   app::setUpApplication();
-  mainWindow_ = new MainWindow;
+  mainWindow_ = new main_window::MainWindow;
   mainWindow_->show();
   mainWindow_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow_));
-  aboutWindow_ = new AboutWindow;
+  aboutWindow_ = new about_window::AboutWindow;
   app::connectWindows(*mainWindow_, *aboutWindow_);
 }
 

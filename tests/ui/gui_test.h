@@ -26,8 +26,12 @@
 #include <utility>
 #include <vector>
 
+namespace main_window {
 class MainWindow;
+}
+namespace about_window {
 class AboutWindow;
+}
 class QAction;
 class QPlainTextEdit;
 class QTimer;
@@ -69,7 +73,7 @@ void clickMenuItem(QWidget* window, const char* name);
 // The About window's controls (Form2).
 class AboutControls {
  public:
-  explicit AboutControls(AboutWindow* window) : window_(window) {}
+  explicit AboutControls(about_window::AboutWindow* window) : window_(window) {}
   platform::Bevel* frame() const;      // Bevel1
   platform::ClockText* clock() const;  // ST1
   QPlainTextEdit* memo() const;        // Memo1
@@ -78,7 +82,7 @@ class AboutControls {
   QTimer* ticker() const;              // Timer1
 
  private:
-  AboutWindow* window_;
+  about_window::AboutWindow* window_;
 };
 
 // ---------------------------------------------------------------------------
@@ -173,8 +177,8 @@ class GuiTest : public ::testing::Test {
   // The About window destroyed, then the main window.
   void TearDown() override;
 
-  MainWindow* window() const { return mainWindow_; }
-  AboutWindow* aboutWindow() const { return aboutWindow_; }
+  main_window::MainWindow* window() const { return mainWindow_; }
+  about_window::AboutWindow* aboutWindow() const { return aboutWindow_; }
   AboutControls about() const { return AboutControls(aboutWindow_); }
 
   // The main window's controls (Form1).
@@ -194,8 +198,8 @@ class GuiTest : public ::testing::Test {
   ErrorBoxRecorder boxes;
 
  private:
-  MainWindow* mainWindow_ = nullptr;
-  AboutWindow* aboutWindow_ = nullptr;
+  main_window::MainWindow* mainWindow_ = nullptr;
+  about_window::AboutWindow* aboutWindow_ = nullptr;
 };
 
 // One of the ways a user can do something, named for the failure message.

@@ -57,6 +57,8 @@ QString memoText() {
 
 }  // namespace
 
+namespace about_window {
+
 AboutWindow::AboutWindow(QWidget* parent) : platform::Form(parent) {
   setUpWindow();
   createFrame();
@@ -199,3 +201,5 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == qApp && event->type() == QEvent::Quit) quitting_ = true;
   return platform::Form::eventFilter(watched, event);
 }
+
+}  // namespace about_window

@@ -39,6 +39,8 @@ class ClockText;
 class MenuBar;
 }  // namespace platform
 
+namespace about_window {
+
 class AboutWindow : public platform::Form {
   Q_OBJECT
 
@@ -85,3 +87,5 @@ class AboutWindow : public platform::Form {
   TimeSource timeSource_;
   bool quitting_ = false;  // the application asks its windows to close before it quits
 };
+
+}  // namespace about_window

@@ -175,6 +175,8 @@ Control* placed(Control* control, const char* name, QPoint at, QSize size, const
 
 }  // namespace
 
+namespace main_window {
+
 MainWindow::MainWindow(QWidget* parent)
     : platform::Form(parent), separator_(engine::locale_decimal_separator()) {
   setUpWindow();
@@ -452,3 +454,5 @@ void MainWindow::calculate() {
   }
   announcer_->announce(verdict());
 }
+
+}  // namespace main_window

@@ -51,6 +51,8 @@ class MenuBar;
 class StaticText;
 }  // namespace platform
 
+namespace main_window {
+
 class MainWindow : public platform::Form {
   Q_OBJECT
 
@@ -122,3 +124,5 @@ class MainWindow : public platform::Form {
   engine::DesignInputs inputs_;
   engine::DesignResults results_;
 };
+
+}  // namespace main_window

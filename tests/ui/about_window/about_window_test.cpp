@@ -31,7 +31,7 @@ using about_window::LongTimeFormat;
 
 // The About window beside the real main window, as start-up makes and wires them.
 // Named after the window so that the suite is; in this file the production
-// class is ::AboutWindow.
+// class is about_window::AboutWindow.
 class AboutWindow : public GuiTest {
  protected:
   // "О программе" on the main window, then waits for the About window to be
