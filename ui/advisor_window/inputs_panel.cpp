@@ -273,8 +273,12 @@ QWidget* InputsPanel::createOptionsPanel() {
   materialsFileLabel_ = new QLabel(panel);
   materialsFileLabel_->setObjectName(QStringLiteral("materialsFile"));
   materialsFileLabel_->setWordWrap(true);
-  grid->addWidget(ownMaterialsButton_, row, 0);
-  grid->addWidget(materialsFileLabel_, row++, 1, 1, 2);
+  // Under the choice, across the panel: beside the fields the file's name would wrap.
+  auto* materialsRow = new QHBoxLayout;
+  materialsRow->addWidget(ownMaterialsButton_);
+  materialsRow->addStretch(1);
+  grid->addLayout(materialsRow, row++, 0, 1, 3);
+  grid->addWidget(materialsFileLabel_, row++, 0, 1, 3);
   materialMessage_ = messageLabel(QStringLiteral("materialMessage"), panel);
   grid->addWidget(materialMessage_, row++, 0, 1, 3);
   addField(Field::ambient);
