@@ -97,6 +97,17 @@ void chainTabOrder(const std::vector<QWidget*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// A button that does what the window's `action` does, named and explained.
+QPushButton* actionButton(QAction* action, const QString& text, const char* objectName,
+                          const QString& name, const QString& hint, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QLatin1String(objectName));
+  button->setToolTip(hint);
+  describe(button, name, hint);
+  QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+  return button;
+}
+
 }  // namespace
 
 InputsPanel::InputsPanel(QAction* ownRings, QAction* drawer, QAction* ownMaterials, QWidget* parent)
@@ -262,14 +273,12 @@ QWidget* InputsPanel::createOptionsPanel() {
                           "а без него они не считаются."));
   // The user's own materials: the button, the file they came from, and what is wrong.
   // The button's letter is the menu's: the window has none left for it.
-  ownMaterialsButton_ = new QPushButton(QString(ownMaterialsAction_->text()).remove(u'&'), panel);
-  ownMaterialsButton_->setObjectName(QStringLiteral("ownMaterials"));
-  const QString materialsHint =
+  ownMaterialsButton_ = actionButton(
+      ownMaterialsAction_, QString(ownMaterialsAction_->text()).remove(u'&'), "ownMaterials",
+      u("Мои материалы"),
       u("Загружает свои ферриты из текстового файла: потери, Bнас и μ по своему справочнику. "
-        "Они стоят в списке материалов первыми, с пометкой «мой».");
-  ownMaterialsButton_->setToolTip(materialsHint);
-  describe(ownMaterialsButton_, u("Мои материалы"), materialsHint);
-  connect(ownMaterialsButton_, &QPushButton::clicked, ownMaterialsAction_, &QAction::trigger);
+        "Они стоят в списке материалов первыми, с пометкой «мой»."),
+      panel);
   materialsFileLabel_ = new QLabel(panel);
   materialsFileLabel_->setObjectName(QStringLiteral("materialsFile"));
   materialsFileLabel_->setWordWrap(true);
@@ -318,13 +327,9 @@ QWidget* InputsPanel::createOptionsPanel() {
   seriesMessage_ = messageLabel(QStringLiteral("seriesMessage"), panel);
   grid->addWidget(seriesMessage_, row++, 0, 1, 3);
 
-  ownRingsButton_ = new QPushButton(ownRingsAction_->text(), panel);
-  ownRingsButton_->setObjectName(QStringLiteral("ownRings"));
-  const QString ownHint =
-      u("Загружает свои кольца из текстового файла и читает его снова, когда он меняется.");
-  ownRingsButton_->setToolTip(ownHint);
-  describe(ownRingsButton_, u("Мои кольца"), ownHint);
-  connect(ownRingsButton_, &QPushButton::clicked, ownRingsAction_, &QAction::trigger);
+  ownRingsButton_ = actionButton(
+      ownRingsAction_, ownRingsAction_->text(), "ownRings", u("Мои кольца"),
+      u("Загружает свои кольца из текстового файла и читает его снова, когда он меняется."), panel);
   forgetRingsButton_ = new QPushButton(u("У&брать"), panel);
   forgetRingsButton_->setObjectName(QStringLiteral("forgetRings"));
   const QString forgetHint = u("Убирает свои кольца из расчёта; файл остаётся на месте.");
@@ -344,13 +349,10 @@ QWidget* InputsPanel::createOptionsPanel() {
   ringsMessage_ = messageLabel(QStringLiteral("ringsMessage"), panel);
   grid->addWidget(ringsMessage_, row++, 0, 1, 3);
 
-  drawerButton_ = new QPushButton(drawerAction_->text(), panel);
-  drawerButton_->setObjectName(QStringLiteral("drawer"));
-  const QString drawerHint =
-      u("Открывает ящик колец: свои кольца с числом, ферритом и μ, которые считаются всегда.");
-  drawerButton_->setToolTip(drawerHint);
-  describe(drawerButton_, u("Ящик колец"), drawerHint);
-  connect(drawerButton_, &QPushButton::clicked, drawerAction_, &QAction::trigger);
+  drawerButton_ = actionButton(
+      drawerAction_, drawerAction_->text(), "drawer", u("Ящик колец"),
+      u("Открывает ящик колец: свои кольца с числом, ферритом и μ, которые считаются всегда."),
+      panel);
   auto* drawerRow = new QHBoxLayout;
   drawerRow->addWidget(drawerButton_);
   drawerRow->addStretch(1);
