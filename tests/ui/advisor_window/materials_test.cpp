@@ -114,6 +114,14 @@ TEST_F(MaterialsTest, TheFileIsRememberedAndReadAgainAtStartAndWhenItChanges) {
   writeFile(QStringLiteral("мои.tsv"), withSource("табл. 3"));
   EXPECT_TRUE(QTest::qWaitFor([this] { return adviceSource() == "табл. 3"; }, 5000))
       << adviceSource();
+  // Another file, without the material chosen: the last results stay, their
+  // material with them (the sanitizer build sees a material freed under them).
+  ASSERT_TRUE(window->loadMaterialsFile(
+      writeFile(QStringLiteral("другие.tsv"), "material\tДругой\t-\t-\t20\t120\tзамер\n")));
+  EXPECT_EQ(materialMessage(),
+            u("Материал «Мой» не загружен: откройте файл своих материалов («Мои материалы…»)"));
+  EXPECT_EQ(adviceSource(), "табл. 3");
+  EXPECT_TRUE(window->reportText().contains(u("Данные материала: табл. 3")));
 }
 
 TEST_F(MaterialsTest, ADesignNamesItsMaterialAndSaysWhenItIsNotLoaded) {
