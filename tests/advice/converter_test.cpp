@@ -101,14 +101,16 @@ TEST(Converter, RectifierAddsItsDropToEachSecondary) {
     std::vector<int> turns;  // 12 V, 5 V, 24 V
     int halves;
     const char* pieces_to_cut;  // of the 12 V winding, three strands
+    // Of the 5 V output, the winding's voltage less the drop, from 5 V.
+    double deviation_5v_pct;
   };
   const Case cases[] = {
       // 7.04, 2.93, 14.08
-      {Rectifier::ideal, {7, 3, 14}, 1, "3 × "},
+      {Rectifier::ideal, {7, 3, 14}, 1, "3 × ", 2.2667},  // 5.1133 V
       // 13.6 V: 7.98; 6.6 V: 3.87; 25.6 V: 15.02
-      {Rectifier::bridge, {8, 4, 15}, 1, "3 × "},
+      {Rectifier::bridge, {8, 4, 15}, 1, "3 × ", 4.3556},  // 6.8178 − 1.6 V
       // 12.8 V: 7.51; 5.8 V: 3.40; 24.8 V: 14.55
-      {Rectifier::centre_tap, {8, 3, 15}, 2, "6 × "},
+      {Rectifier::centre_tap, {8, 3, 15}, 2, "6 × ", -13.7333},  // 5.1133 − 0.8 V
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.rectifier));
@@ -122,6 +124,7 @@ TEST(Converter, RectifierAddsItsDropToEachSecondary) {
     // The calculator's own numbers stay as they are.
     EXPECT_EQ(w.turns_exact, ring.calculator.w_secondary1);
     EXPECT_EQ(w.u_target_v - w.drop_v, 12);
+    EXPECT_NEAR(ring.windings.at(2).deviation_pct, c.deviation_5v_pct, 0.5e-4);
   }
 }
 
