@@ -66,7 +66,8 @@ constexpr std::array<FieldText, kFieldCount> kFieldTexts = {{
      "считаются первичная обмотка и индукция); пусто — питание не меняется."},
     {"Наиболь&шее заполнение", "",
      "При ШИМ: наибольшее суммарное заполнение двух полупериодов, от 0,5 до 0,98; вторичные "
-     "обмотки считаются при нижнем пределе питания и этом заполнении."},
+     "обмотки считаются при нижнем пределе питания и этом заполнении, а без регулирования оно "
+     "не учитывается."},
     {"Прямое падение диода, &Vf", "В",
      "Прямое падение напряжения на одном диоде выпрямителя: мост теряет два, средняя точка — "
      "одно; от 0 до 10 В."},
@@ -309,7 +310,6 @@ void InputsPanel::buildOptionsPanel() {
   insulation_->setCurrentIndex(std::max(insulation_->findData(qText(storedForm_.insulation)), 0));
   regulation_->setCurrentIndex(std::max(regulation_->findData(qText(storedForm_.regulation)), 0));
   rectifier_->setCurrentIndex(std::max(rectifier_->findData(qText(storedForm_.rectifier)), 0));
-  showDutyField();
   for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(storedForm_.series[k]);
   showStoredRingsFile();
 
@@ -317,7 +317,6 @@ void InputsPanel::buildOptionsPanel() {
   connect(grade_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
   connect(material_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
   connect(insulation_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
-  connect(regulation_, &QComboBox::currentIndexChanged, this, &InputsPanel::showDutyField);
   connect(regulation_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
   connect(rectifier_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
   for (QCheckBox* box : series_) connect(box, &QCheckBox::toggled, this, &InputsPanel::changed);
@@ -356,12 +355,6 @@ void InputsPanel::showOptions(bool open) {
   if (optionsPanel_ != nullptr) optionsPanel_->setVisible(open);
   if (open && minimumWidth() == 0)
     setMinimumWidth(widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width());
-}
-
-// The duty limit means something only under PWM.
-void InputsPanel::showDutyField() {
-  fields_[index(Field::dutyMax)].edit->setEnabled(regulation_->currentData().toString() ==
-                                                  QLatin1String("pwm"));
 }
 
 void InputsPanel::connectFields(Field first, Field last) {

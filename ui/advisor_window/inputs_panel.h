@@ -76,7 +76,6 @@ class InputsPanel : public QScrollArea {
   QWidget* createOptionsPanel();
   void buildOptionsPanel();
   void showOptions(bool open);
-  void showDutyField();
   void connectFields(Field first, Field last);
   void showStoredRingsFile();
 

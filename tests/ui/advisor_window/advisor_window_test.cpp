@@ -371,14 +371,12 @@ TEST_F(AdvisorWindowTest, AsksForSomeSeriesWhenNoneIsChosen) {
 // centre tap; the windings show both halves and the report the converter.
 TEST_F(AdvisorWindowTest, TheConverterIsChosenFromTheKeyboard) {
   find<QToolButton>("optionsToggle")->setChecked(true);
-  QLineEdit* duty = field(Field::dutyMax);
-  EXPECT_FALSE(duty->isEnabled());  // without regulation the duty means nothing
   typeInto(Field::supplyMin, QStringLiteral("141"));
   QComboBox* regulation = find<QComboBox>("regulation");
   regulation->setFocus();
   QTest::keyClick(regulation, Qt::Key_Down);
   EXPECT_EQ(regulation->currentData().toString(), QStringLiteral("pwm"));
-  EXPECT_TRUE(duty->isEnabled());
+  EXPECT_EQ(window->currentAdvice().options.converter.duty_max, 0.9);  // the default, until typed
   typeInto(Field::dutyMax, QStringLiteral("0,98"));
   QComboBox* rectifier = find<QComboBox>("rectifier");
   rectifier->setFocus();

@@ -49,10 +49,10 @@ TEST_F(AdvisorWindowTest, TabVisitsEveryControlInReadingOrder) {
                                 "grade",         "windingTemp",   "coat",         "material",
                                 "ambient",       "maxRise",       "insulation",   "tapeLayers",
                                 "tapeThickness", "leads",         "supplyMin",    "regulation",
-                                "rectifier",     "diodeDrop",     "seriesK",      "seriesR",
-                                "seriesTX",      "ownRings",      "showFailing",  "order",
-                                "rings",         "windings",      "copyReport",   "savePdf",
-                                "bMax"};
+                                "dutyMax",       "rectifier",     "diodeDrop",    "seriesK",
+                                "seriesR",       "seriesTX",      "ownRings",     "showFailing",
+                                "order",         "rings",         "windings",     "copyReport",
+                                "savePdf",       "bMax"};
   QStringList visited = {QApplication::focusWidget()->objectName()};
   for (int i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
