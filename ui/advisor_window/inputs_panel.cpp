@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "advice/text.h"
 #include "ui/advisor_window/line_label.h"
@@ -239,20 +241,25 @@ QWidget* InputsPanel::createOptionsPanel() {
   addField(Field::leads);
 
   addField(Field::supplyMin);
-  regulation_ = addChoice("regulation", "Ре&гулирование",
-                          u("Без регулирования полумост работает с постоянным заполнением, и "
+  // A choice of named values, the first of them the advice's default.
+  using Items = std::initializer_list<std::pair<const char*, const char*>>;
+  auto addChoiceOf = [&](const char* name, const char* caption, const char* hint, Items items) {
+    QComboBox* combo = addChoice(name, caption, u(hint));
+    for (const auto& [text, value] : items) combo->addItem(u(text), QLatin1String(value));
+    return combo;
+  };
+  regulation_ = addChoiceOf("regulation", "Ре&гулирование",
+                            "Без регулирования полумост работает с постоянным заполнением, и "
                             "выходы меняются вместе с питанием; ШИМ снижает их до нужных, а "
-                            "вторичные обмотки рассчитываются с запасом на нижний предел."));
-  regulation_->addItem(u("нет"), QStringLiteral("none"));
-  regulation_->addItem(u("ШИМ"), QStringLiteral("pwm"));
+                            "вторичные обмотки рассчитываются с запасом на нижний предел.",
+                            {{"нет", "none"}, {"ШИМ", "pwm"}});
   addField(Field::dutyMax);
-  rectifier_ = addChoice("rectifier", "Выпрямите&ль",
-                         u("Как выпрямляются выходы: идеальный не учитывается (так считает "
-                           "калькулятор), мост теряет на двух диодах, средняя точка — на одном "
-                           "и удваивает витки вторичной обмотки в отверстии."));
-  rectifier_->addItem(u("не учитывать"), QStringLiteral("ideal"));
-  rectifier_->addItem(u("мост"), QStringLiteral("bridge"));
-  rectifier_->addItem(u("средняя точка"), QStringLiteral("centre-tap"));
+  rectifier_ =
+      addChoiceOf("rectifier", "Выпрямите&ль",
+                  "Как выпрямляются выходы: идеальный не учитывается (так считает "
+                  "калькулятор), мост теряет на двух диодах, средняя точка — на одном "
+                  "и удваивает витки вторичной обмотки в отверстии.",
+                  {{"не учитывать", "ideal"}, {"мост", "bridge"}, {"средняя точка", "centre-tap"}});
   addField(Field::diodeDrop);
 
   grid->addWidget(new LineLabel(u("Серии колец"), panel), row, 0, Qt::AlignTop);
