@@ -303,10 +303,7 @@ Cell winding_cell(const Winding& w, WindingColumn column, const Options& options
     case WindingColumn::winding:
       return text(winding_name(w));
     case WindingColumn::turns:
-      if (w.halves == 2)
-        return {"2 × " + std::to_string(w.turns) + " (отвод от середины)",
-                static_cast<double>(w.turns)};
-      return whole(w.turns);
+      return {halves_text(w, std::to_string(w.turns)), static_cast<double>(w.turns)};
     case WindingColumn::turns_exact:
       return number(w.turns_exact, 2);
     case WindingColumn::voltage:

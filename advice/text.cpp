@@ -254,6 +254,10 @@ std::string winding_name(const Winding& winding) {
   return winding.number == 0 ? "первичная" : "вторичная " + std::to_string(winding.number);
 }
 
+std::string halves_text(const Winding& winding, const std::string& turns) {
+  return winding.halves == 2 ? "2 × " + turns + " (отвод от середины)" : turns;
+}
+
 std::string strands_text(int strands, const std::string& each) {
   return strands == 1 ? each : std::to_string(strands) + " × " + each;
 }
@@ -628,8 +632,8 @@ std::vector<LegendLine> drawing_legend(const RingAdvice& ring, const Options& op
   if (ring.wound) {
     for (const Winding& w : ring.windings) {
       legend.push_back({DrawingPart::winding, w.number,
-                        winding_name(w) + ": " + turns_text(w.turns) + ", " + wire_text(w.wire) +
-                            " мм, " + layers_text(w.layers)});
+                        winding_name(w) + ": " + halves_text(w, turns_text(w.turns)) + ", " +
+                            wire_text(w.wire) + " мм, " + layers_text(w.layers)});
       if (w.number == 0 && ring.fit.tape_mm > 0)
         legend.push_back({DrawingPart::tape, 0, "лента: " + tape_text(options.tape)});
     }

@@ -58,6 +58,9 @@ std::string winding_name(const Winding& winding);
 // triple-insulated wire is "TIW 0,361", "TIW 3 × 0,574".
 std::string wire_text(const WireChoice& wire);
 inline constexpr int kLitzStrands = 20;
+// A winding's turns as counted, of both halves of a centre tap:
+//   halves_text(centre tap, "14") -> "2 × 14 (отвод от середины)"; one half: "14"
+std::string halves_text(const Winding& winding, const std::string& turns);
 // `each` as many times as there are strands: "3 × 0,21".
 std::string strands_text(int strands, const std::string& each);
 

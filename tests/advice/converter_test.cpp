@@ -91,6 +91,9 @@ TEST(Converter, PublishedHalfBridgeExampleThroughTheCommandLine) {
             lines.end());
   const RingReport report = ring_report({advice}, &ring);
   EXPECT_EQ(report.windings.rows.at(1).at(1), "2 × 14 (отвод от середины)");
+  EXPECT_EQ(report.windings.rows.at(0).at(1), "40");
+  EXPECT_EQ(drawing_legend(ring, advice.options, ring.fit.hole_left_mm).at(3).text,
+            "вторичная 1: 2 × 14 витков (отвод от середины), TIW 3 × 0,574 мм, 1 слой");
 }
 
 // Each rectifier on the worked example with 90 primary turns (U1 153.4 V):
