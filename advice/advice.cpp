@@ -158,42 +158,53 @@ double output_deviation_pct(const Winding& w, double u_v) {
   return load == 0 ? kNotComputed : (u_v - w.u_target_v) / load * 100;
 }
 
-// Whole turns for a primary of n1 turns: each secondary's count, the voltages
-// it gives at both ends of the supply's range and their deviation, or under
-// PWM the duty that regulates it; the flux density, and the output furthest off.
+// Whole turns for a primary of n1 turns: each secondary's count, the voltage
+// it gives at the top of the supply's range and, without regulation, its
+// deviation; the flux density, and the output furthest off. The search runs
+// this for every count, so what only the count kept needs is set_range's.
 void set_turns(const Design& d, int n1, RingAdvice& ring) {
   const double u1 = ring.calculator.u_primary;
   const double w1 = ring.calculator.w_primary;
   const bool regulated = pwm(d);
-  const double tolerance = d.options.tolerance_pct;
   ring.b_actual_t = d.inputs.b_max_t * w1 / n1;
   ring.saturates = !(ring.b_actual_t < d.saturation_limit_t);
   ring.worst_deviation_pct = regulated ? kNotComputed : 0;
   ring.worst_output = 0;
-  ring.range_off_tolerance = false;
   for (Winding& w : ring.windings) {
     const bool secondary = w.number != 0;
     w.turns = secondary ? secondary_count(d, n1, w1, w) : n1;
     w.u_actual_v = secondary ? w.turns * u1 / n1 : u1;
-    w.u_actual_min_v = secondary ? w.turns * d.u1_min_v / n1 : d.u1_min_v;
-    if (secondary && regulated) {
-      w.deviation_pct = w.deviation_min_pct = kNotComputed;
-      w.duty_at_min = duty_for(w.u_target_v, n1, w.turns, d.u1_min_v);
-      w.duty_at_max = duty_for(w.u_target_v, n1, w.turns, u1);
-      continue;
-    }
-    w.deviation_pct = output_deviation_pct(w, w.u_actual_v);
-    w.deviation_min_pct = output_deviation_pct(w, w.u_actual_min_v);
-    w.duty_at_min = w.duty_at_max = kNotComputed;
-    if (!secondary) continue;
-    if (std::abs(w.deviation_pct) > std::abs(ring.worst_deviation_pct)) {
+    // Under PWM the regulator sets each output: no deviation to speak of.
+    w.deviation_pct = secondary && regulated ? kNotComputed : output_deviation_pct(w, w.u_actual_v);
+    if (secondary && std::abs(w.deviation_pct) > std::abs(ring.worst_deviation_pct)) {
       ring.worst_deviation_pct = w.deviation_pct;
       ring.worst_output = w.number;
     }
-    if (d.u1_min_v < u1 && std::abs(w.deviation_min_pct) > tolerance)
+  }
+  ring.within_tolerance =
+      regulated || std::abs(ring.worst_deviation_pct) <= d.options.tolerance_pct;
+}
+
+// The count kept at the bottom of the supply's range: without regulation the
+// voltage each winding gives there, its deviation, and whether the range moves
+// some output beyond the tolerance; under PWM the duty that regulates each
+// output at both ends of the range.
+void set_range(const Design& d, RingAdvice& ring) {
+  const double u1 = ring.calculator.u_primary;
+  const int n1 = ring.windings.front().turns;
+  const bool regulated = pwm(d);
+  ring.range_off_tolerance = false;
+  for (Winding& w : ring.windings) {
+    const bool secondary = w.number != 0;
+    w.u_actual_min_v = secondary ? w.turns * d.u1_min_v / n1 : d.u1_min_v;
+    w.deviation_min_pct =
+        secondary && regulated ? kNotComputed : output_deviation_pct(w, w.u_actual_min_v);
+    w.duty_at_min =
+        secondary && regulated ? duty_for(w.u_target_v, n1, w.turns, d.u1_min_v) : kNotComputed;
+    w.duty_at_max = secondary && regulated ? duty_for(w.u_target_v, n1, w.turns, u1) : kNotComputed;
+    if (secondary && d.u1_min_v < u1 && std::abs(w.deviation_min_pct) > d.options.tolerance_pct)
       ring.range_off_tolerance = true;
   }
-  ring.within_tolerance = regulated || std::abs(ring.worst_deviation_pct) <= tolerance;
 }
 
 // Area of a circle of diameter d, none for a diameter not above zero.
@@ -401,6 +412,7 @@ void finish_winding(const Design& d, RingAdvice& ring) {
 // The ring wound with a primary of n1 turns: turns, fit and wire, and its copper.
 void wind(const Design& d, int n1, RingAdvice& ring) {
   set_turns(d, n1, ring);
+  set_range(d, ring);
   lay_windings(d, ring);
   finish_winding(d, ring);
 }

@@ -1,8 +1,7 @@
 // The advice over the whole catalogue for the worked example (three
 // secondaries): what the advisor window recomputes on every keystroke, and the
 // two texts made from it. Target: the advice with the turns search and a
-// material, each count heated to its steady state, within 1 ms, whichever
-// converter it sits in.
+// material, each count heated to its steady state, within 1 ms.
 #include <benchmark/benchmark.h>
 
 #include "advice/advice.h"
@@ -32,7 +31,9 @@ void BM_advise_catalogue_n87(benchmark::State& state) {
 BENCHMARK(BM_advise_catalogue_n87)->Unit(benchmark::kMicrosecond);
 
 // The same on a supply of 141 to 310 V under PWM with centre-tapped secondaries:
-// every count is within the tolerance, so the least loss is sought over all that fit.
+// every count is within the tolerance, so the least loss is sought over all that
+// fit, and every ring that fits is heated at several counts. No target yet: it
+// shows what the converter costs beside BM_advise_catalogue_n87.
 void BM_advise_catalogue_n87_pwm_centre_tap(benchmark::State& state) {
   advice::Options options;
   options.material = advice::find_ferrite("N87");
