@@ -92,6 +92,9 @@ TEST(Converter, PublishedHalfBridgeExampleThroughTheCommandLine) {
   const RingReport report = ring_report({advice}, &ring);
   EXPECT_EQ(report.windings.rows.at(1).at(1), "2 × 14 (отвод от середины)");
   EXPECT_EQ(report.windings.rows.at(0).at(1), "40");
+  // The regulator sets each output: no deviation to show, nor a worst one.
+  EXPECT_EQ(report.windings.rows.at(1).at(4), "—");
+  EXPECT_TRUE(std::isnan(ring.worst_deviation_pct));
   EXPECT_EQ(drawing_legend(ring, advice.options, ring.fit.hole_left_mm).at(3).text,
             "вторичная 1: 2 × 14 витков (отвод от середины), TIW 3 × 0,574 мм, 1 слой");
 }
