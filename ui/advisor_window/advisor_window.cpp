@@ -18,13 +18,13 @@
 
 #include "advice/input_text.h"
 #include "advice/text.h"
+#include "ui/platform/announcer.h"
 #include "ui/advisor_window/inputs_panel.h"
 #include "ui/advisor_window/parts.h"
 #include "ui/advisor_window/pdf_report.h"
 #include "ui/advisor_window/ring_drawing.h"
 #include "ui/advisor_window/ring_panel.h"
 #include "ui/advisor_window/rings_view.h"
-#include "ui/platform/announcer.h"
 
 namespace advisor_window {
 
@@ -62,7 +62,8 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, QWidget* parent)
   createPanels();
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   announcer_ = new platform::Announcer(this);
-  connect(statusBar(), &QStatusBar::messageChanged, announcer_, &platform::Announcer::announce);
+  connect(statusBar(), &QStatusBar::messageChanged, announcer_,
+          &platform::Announcer::announce);
   restore(loadState(settingsPath_));
   connect(inputsPanel_, &InputsPanel::changed, this, &AdvisorWindow::recompute);
   connect(inputsPanel_, &InputsPanel::forgetRingsRequested, this, &AdvisorWindow::forgetRingsFile);

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "ui/platform/table_view.h"
 #include "ui/advisor_window/line_label.h"
 #include "ui/advisor_window/parts.h"
 #include "ui/advisor_window/table_look.h"
 #include "ui/advisor_window/tables.h"
-#include "ui/platform/table_view.h"
 
 namespace advisor_window {
 
