@@ -10,6 +10,14 @@
 // (D > d > 0, h > 0), B > 0, f > 0, U1 > 0, no load below zero, and counts below
 // kMaxTurns turns and kMaxWireMm of wire.
 //
+// The converter (converter.h, Options::converter): the calculator runs at the
+// top of the supply's range. A secondary aims at its load's voltage plus the
+// rectifier's drop, w2 being the exact turns for that at w1; without regulation
+// N2 is rounded to nearest and the tolerance holds at the top, a range that
+// moves an output beyond it at the bottom being flagged; under PWM N2 =
+// ⌈N1·(U + drop)/(U1,min·Dmax)⌉ and every count is within the tolerance. A
+// centre tap's two halves of N2 turns both lie in the hole, each carrying I/√2.
+//
 // Whole turns: the primary count N1 is searched from ⌈w1⌉ (w1 the calculator's
 // exact count; the flux density B = Bmax·w1/N1 never exceeds Bmax) up to 4·w1,
 // or until the windings no longer fit. Each secondary gets N2 = max(1,
@@ -48,6 +56,8 @@
 //        B 0.1705 T; secondaries 7, 3, 14 turns giving 11.93 V (−0.6 %),
 //        5.11 V (+2.3 %), 23.86 V (−0.6 %); with tolerance_pct 20 it keeps 77
 //   The same on К16×10×4.5 alone -> too_small, no windings, no recommendation.
+//   The same, bridge rectifier with Vf 0.8 V, 90 turns on TX 25×15×10 -> secondaries
+//        8, 4, 15 turns for 13.6, 6.6 and 25.6 V
 //   B 5 T without a material -> every count above the general limit 0.2775 T:
 //        no recommendation, shortfall saturates.
 #pragma once
