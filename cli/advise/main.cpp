@@ -81,9 +81,10 @@ int main(int argc, char** argv) {
   if (line.version) return output("zelovit-advise " + std::string(zelovit::kVersion) + "\n", 0);
   if (!parsed.error.empty()) return usage_error(parsed.error);
 
-  if (const advice::InputProblem problem = advice::input_problem(line.inputs);
+  if (const advice::InputProblem problem =
+          advice::input_problem(line.inputs, line.options.converter);
       problem != advice::InputProblem::none)
-    return fail(advice::input_problem_text(problem, line.inputs));
+    return fail(advice::input_problem_text(problem, line.inputs, line.options.converter));
 
   advice::RingsFile own;
   if (!line.rings_file.empty()) {

@@ -76,6 +76,26 @@ void readLoad(const FormTexts& form, std::size_t k, FormReading& reading) {
     voltageMessage = "Нужна хотя бы одна нагрузка";
 }
 
+// The supply's bottom when one is typed, the regulation, and the duty only
+// under PWM, where it means something; the rectifier and its drop.
+void readConverter(const FormTexts& form, FormReading& reading) {
+  advice::Converter& c = reading.options.converter;
+  auto& m = reading.messages;
+  if (!blank(form[Field::supplyMin])) {
+    double low = 0;
+    readPositive(form[Field::supplyMin], low, m[index(Field::supplyMin)]);
+    c.supply_min_v = low;
+  }
+  if (form.regulation == "pwm") {
+    c.regulation = advice::Regulation::pwm;
+    readInRange(form[Field::dutyMax], advice::kDutyMaxRange, c.duty_max, m[index(Field::dutyMax)]);
+  }
+  if (form.rectifier == "bridge") c.rectifier = advice::Rectifier::bridge;
+  if (form.rectifier == "centre-tap") c.rectifier = advice::Rectifier::centre_tap;
+  readInRange(form[Field::diodeDrop], advice::kDiodeDropRange, c.diode_drop_v,
+              m[index(Field::diodeDrop)]);
+}
+
 // Inputs that each read but together make no design: the sentence goes under
 // the field to change, once every field it depends on reads.
 void showInputProblem(FormReading& reading) {
@@ -83,11 +103,15 @@ void showInputProblem(FormReading& reading) {
   if (!good(Field::supply) || !good(Field::frequency)) return;
   for (std::size_t k = 0; k < 3; ++k)
     if (!good(loadVoltage(k)) || !good(loadCurrent(k))) return;
-  const advice::InputProblem problem = advice::input_problem(reading.inputs);
+  if (!good(Field::supplyMin)) return;
+  const advice::Converter& converter = reading.options.converter;
+  const advice::InputProblem problem = advice::input_problem(reading.inputs, converter);
   const auto field = [&] {
     switch (problem) {
+      case advice::InputProblem::supply_range_reversed:
+        return Field::supplyMin;
       case advice::InputProblem::supply_too_low:
-        return Field::supply;
+        return converter.supply_min_v ? Field::supplyMin : Field::supply;
       case advice::InputProblem::frequency_out_of_range:
         return Field::frequency;
       default:
@@ -95,7 +119,7 @@ void showInputProblem(FormReading& reading) {
     }
   }();
   if (problem != advice::InputProblem::none)
-    reading.messages[index(field)] = advice::input_problem_text(problem, reading.inputs);
+    reading.messages[index(field)] = advice::input_problem_text(problem, reading.inputs, converter);
 }
 
 }  // namespace
@@ -113,6 +137,8 @@ FormTexts defaultForm() {
   form[Field::tapeLayers] = std::to_string(defaults.tape.layers);
   form[Field::tapeThickness] = advice::decimal_text(defaults.tape.thickness_mm);
   form[Field::leads] = advice::decimal_text(defaults.leads_mm);
+  form[Field::dutyMax] = advice::decimal_text(defaults.converter.duty_max);
+  form[Field::diodeDrop] = advice::decimal_text(defaults.converter.diode_drop_v);
   form.grade = defaults.grade;
   return form;
 }
@@ -151,6 +177,7 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings) {
   if (form.insulation == "tiw") o.insulation = advice::Insulation::triple_insulated;
   if (form.insulation == "tape") o.insulation = advice::Insulation::tape;
   if (form.insulation == "none") o.insulation = advice::Insulation::none;
+  readConverter(form, reading);
   showInputProblem(reading);
   o.grade = form.grade == 1 ? 1 : 2;
   o.material = form.material.empty() ? nullptr : advice::find_ferrite(form.material);

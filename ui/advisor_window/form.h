@@ -14,6 +14,8 @@
 //   texts[supply] = "3"                     -> a message for supply: too low for any
 //                                              primary voltage (advice::input_problem)
 //   texts[load3Current] = "1", load3Voltage "" -> message for load3Voltage
+//   texts[supplyMin] = "400" at 310 V       -> a message for supplyMin: above the supply
+//   regulation "pwm", texts[dutyMax] "0,99" -> "Допустимо от 0,5 до 0,98"
 //   material "N87"                          -> options.material N87; an unknown name: none
 #pragma once
 
@@ -47,14 +49,18 @@ enum class Field : std::size_t {
   tapeLayers,
   tapeThickness,
   leads,
+  supplyMin,  // the bottom of the supply's range; empty: the supply alone
+  dutyMax,
+  diodeDrop,
 };
-inline constexpr std::size_t kFieldCount = 18;
+inline constexpr std::size_t kFieldCount = 21;
 
 // Each field's name: its objectName in the window and its key in the settings.
 inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
     "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",  "load2Voltage",
     "load2Current", "load3Voltage", "load3Current", "ku",           "windingTemp",   "coat",
-    "ambient",      "maxRise",      "tolerance",    "tapeLayers",   "tapeThickness", "leads"};
+    "ambient",      "maxRise",      "tolerance",    "tapeLayers",   "tapeThickness", "leads",
+    "supplyMin",    "dutyMax",      "diodeDrop"};
 
 inline constexpr std::size_t index(Field field) {
   return static_cast<std::size_t>(field);
@@ -78,6 +84,8 @@ struct FormTexts {
   std::array<bool, 3> series = {true, true, true};  // of kSeries
   std::string material;                             // a name of advice::ferrites(); empty: none
   std::string insulation;                           // "tiw", "tape", "none"; empty: by the supply
+  std::string regulation;                           // "none", "pwm"; empty: none
+  std::string rectifier;                            // "ideal", "bridge", "centre-tap"; empty: ideal
 
   std::string& operator[](Field field) { return texts[index(field)]; }
   const std::string& operator[](Field field) const { return texts[index(field)]; }

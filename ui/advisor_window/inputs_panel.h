@@ -9,8 +9,8 @@
 //
 // Object names: the fields by their form names (bMax … maxRise), each with
 // "<name>Message" below it; optionsToggle, and once unfolded optionsPanel,
-// grade, material, seriesK, seriesR, seriesTX, seriesMessage, ownRings,
-// forgetRings, ringsFile, ringsMessage. The panel itself is inputsScroll.
+// grade, material, insulation, regulation, rectifier, seriesK, seriesR, seriesTX, seriesMessage,
+// ownRings, forgetRings, ringsFile, ringsMessage. The panel itself is inputsScroll.
 #pragma once
 
 #include <QScrollArea>
@@ -86,6 +86,8 @@ class InputsPanel : public QScrollArea {
   QComboBox* grade_ = nullptr;
   QComboBox* material_ = nullptr;
   QComboBox* insulation_ = nullptr;
+  QComboBox* regulation_ = nullptr;
+  QComboBox* rectifier_ = nullptr;
   std::array<QCheckBox*, 3> series_{};
   QLabel* seriesMessage_ = nullptr;
   QToolButton* optionsToggle_ = nullptr;

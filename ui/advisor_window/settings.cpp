@@ -57,6 +57,13 @@ WindowState loadState(const QString& path) {
   readText(settings, "insulation", kLongestField, insulation);
   if (insulation == "tiw" || insulation == "tape" || insulation == "none")
     state.form.insulation = insulation;
+  std::string regulation;
+  readText(settings, "regulation", kLongestField, regulation);
+  if (regulation == "none" || regulation == "pwm") state.form.regulation = regulation;
+  std::string rectifier;
+  readText(settings, "rectifier", kLongestField, rectifier);
+  if (rectifier == "ideal" || rectifier == "bridge" || rectifier == "centre-tap")
+    state.form.rectifier = rectifier;
   const QString grade = settings.value(QStringLiteral("grade")).toString();
   if (grade == QLatin1String("1") || grade == QLatin1String("2")) state.form.grade = grade.toInt();
   for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
@@ -80,6 +87,8 @@ bool saveState(const QString& path, const WindowState& state) {
   settings.setValue(QStringLiteral("grade"), state.form.grade);
   settings.setValue(QStringLiteral("material"), QString::fromStdString(state.form.material));
   settings.setValue(QStringLiteral("insulation"), QString::fromStdString(state.form.insulation));
+  settings.setValue(QStringLiteral("regulation"), QString::fromStdString(state.form.regulation));
+  settings.setValue(QStringLiteral("rectifier"), QString::fromStdString(state.form.rectifier));
   for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
     settings.setValue(QLatin1String(kSeriesKeys[k]), state.form.series[k]);
   settings.setValue(QStringLiteral("ringsFile"), state.ringsFile);

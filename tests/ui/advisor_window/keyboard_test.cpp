@@ -48,10 +48,11 @@ TEST_F(AdvisorWindowTest, TabVisitsEveryControlInReadingOrder) {
                                 "load3Current",  "optionsToggle", "ku",           "tolerance",
                                 "grade",         "windingTemp",   "coat",         "material",
                                 "ambient",       "maxRise",       "insulation",   "tapeLayers",
-                                "tapeThickness", "leads",         "seriesK",      "seriesR",
-                                "seriesTX",      "ownRings",      "showFailing",  "order",
-                                "rings",         "windings",      "copyReport",   "savePdf",
-                                "bMax"};
+                                "tapeThickness", "leads",         "supplyMin",    "regulation",
+                                "dutyMax",       "rectifier",     "diodeDrop",    "seriesK",
+                                "seriesR",       "seriesTX",      "ownRings",     "showFailing",
+                                "order",         "rings",         "windings",     "copyReport",
+                                "savePdf",       "bMax"};
   QStringList visited = {QApplication::focusWidget()->objectName()};
   for (int i = 1; i < expected.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -134,9 +135,11 @@ TEST_F(AdvisorWindowTest, EveryControlHasANameAndADescription) {
 
 TEST_F(AdvisorWindowTest, OptionsExplainThemselvesInOneSentence) {
   find<QToolButton>("optionsToggle")->click();
-  for (const char* name : {"ku", "grade", "windingTemp", "coat", "material", "ambient", "maxRise",
-                           "insulation", "tapeLayers", "tapeThickness", "leads", "seriesK",
-                           "seriesR", "seriesTX", "ownRings", "forgetRings"}) {
+  for (const char* name :
+       {"ku",         "grade",      "windingTemp", "coat",          "material", "ambient",
+        "maxRise",    "insulation", "tapeLayers",  "tapeThickness", "leads",    "supplyMin",
+        "regulation", "dutyMax",    "rectifier",   "diodeDrop",     "seriesK",  "seriesR",
+        "seriesTX",   "ownRings",   "forgetRings"}) {
     SCOPED_TRACE(name);
     const QString hint = find<QWidget>(name)->toolTip();
     EXPECT_TRUE(hint.endsWith(QLatin1Char('.')));
