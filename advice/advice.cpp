@@ -48,32 +48,6 @@ void run_calculator(const engine::DesignInputs& in, RingAdvice& ring) {
   }
 }
 
-Winding calculated_winding(int number, double turns, double wire_mm, double u_v, double i_a) {
-  Winding w;
-  w.number = number;
-  w.turns_exact = turns;
-  w.wire_exact_mm = wire_mm;
-  w.u_target_v = u_v;
-  w.current_a = i_a;
-  return w;
-}
-
-// The primary and each used secondary with the calculator's numbers.
-std::vector<Winding> calculated_windings(const Inputs& inputs, const DesignResults& r) {
-  std::vector<Winding> windings;
-  windings.reserve(4);
-  windings.push_back(calculated_winding(0, r.w_primary, r.d_primary, r.u_primary, r.i_primary));
-  const std::array<double, 3> turns = {r.w_secondary1, r.w_secondary2, r.w_secondary3};
-  const std::array<double, 3> wires = {r.d_secondary1, r.d_secondary2, r.d_secondary3};
-  for (int k = 0; k < 3; ++k) {
-    const Load& load = inputs.loads[k];
-    if (load.used())
-      windings.push_back(
-          calculated_winding(k + 1, turns[k], wires[k], load.voltage_v, load.current_a));
-  }
-  return windings;
-}
-
 bool in_range(double value, double low, double high) {
   return value >= low && value <= high;  // false for NaN
 }
@@ -94,8 +68,59 @@ struct Design {
   const LossRow* loss_row;  // null without loss data
   double saturation_limit_t;
   Insulation insulation;
-  double tape_mm;  // the tape's build on each face; 0 without tape
+  double tape_mm;   // the tape's build on each face; 0 without tape
+  double u1_min_v;  // the primary voltage at the bottom of the supply's range
 };
+
+bool pwm(const Design& d) {
+  return d.options.converter.regulation == Regulation::pwm;
+}
+
+Winding calculated_winding(int number, double turns, double wire_mm, double u_v, double i_a) {
+  Winding w;
+  w.number = number;
+  w.turns_exact = turns;
+  w.wire_exact_mm = wire_mm;
+  w.u_target_v = u_v;
+  w.turns_needed = turns;
+  w.current_a = w.rms_a = i_a;
+  return w;
+}
+
+// What the converter asks of a secondary: its load's voltage plus the
+// rectifier's drop, the exact turns that reach it (see converter.h), its
+// halves and their current. The calculator's own count stands where there is
+// neither drop nor regulation.
+void convert(const Design& d, const DesignResults& r, Winding& w) {
+  const Converter& c = d.options.converter;
+  w.drop_v = rectifier_drop_v(c.rectifier, c.diode_drop_v);
+  w.u_target_v += w.drop_v;
+  w.halves = secondary_halves(c.rectifier);
+  if (w.halves == 2) w.rms_a = half_rms_a(w.current_a);
+  if (pwm(d))
+    w.turns_needed = r.w_primary > 0 && d.u1_min_v > 0 && w.u_target_v >= 0
+                         ? pwm_turns_exact(r.w_primary, w.u_target_v, d.u1_min_v, c.duty_max)
+                         : kNotComputed;
+  else if (w.drop_v != 0)
+    w.turns_needed = r.w_primary * w.u_target_v / r.u_primary;
+}
+
+// The primary and each used secondary with the calculator's numbers and the converter's.
+std::vector<Winding> calculated_windings(const Design& d, const DesignResults& r) {
+  std::vector<Winding> windings;
+  windings.reserve(4);
+  windings.push_back(calculated_winding(0, r.w_primary, r.d_primary, r.u_primary, r.i_primary));
+  const std::array<double, 3> turns = {r.w_secondary1, r.w_secondary2, r.w_secondary3};
+  const std::array<double, 3> wires = {r.d_secondary1, r.d_secondary2, r.d_secondary3};
+  for (int k = 0; k < 3; ++k) {
+    const Load& load = d.inputs.loads[k];
+    if (!load.used()) continue;
+    convert(d, r,
+            windings.emplace_back(
+                calculated_winding(k + 1, turns[k], wires[k], load.voltage_v, load.current_a)));
+  }
+  return windings;
+}
 
 // temp_c within the temperatures of the material's loss data.
 double thermal_data_temp(const Design& d, double temp_c) {
@@ -114,30 +139,72 @@ bool windable(const Design& d, const RingAdvice& ring) {
     return false;
   return std::all_of(ring.windings.begin(), ring.windings.end(), [&](const Winding& w) {
     return in_range(w.wire_exact_mm, 0, kMaxWireMm) && in_range(w.current_a, 0, kLargest) &&
-           in_range(4 * w.turns_exact, 0, kMaxTurns);
+           in_range(4 * w.turns_needed, 0, kMaxTurns);
   });
 }
 
+// A secondary's whole count for a primary of n1 turns: to nearest without
+// regulation, up under PWM.
+int secondary_count(const Design& d, int n1, double w1, const Winding& w) {
+  if (pwm(d))
+    return static_cast<int>(whole_pwm_turns(
+        pwm_turns_exact(n1, w.u_target_v, d.u1_min_v, d.options.converter.duty_max)));
+  return static_cast<int>(whole_secondary_turns(n1, w.turns_needed, w1));
+}
+
+// How far the output of a winding giving u_v is from its load, %.
+double output_deviation_pct(const Winding& w, double u_v) {
+  const double load = w.u_target_v - w.drop_v;
+  return load == 0 ? kNotComputed : (u_v - w.u_target_v) / load * 100;
+}
+
 // Whole turns for a primary of n1 turns: each secondary's count, the voltage
-// it gives and its deviation, the flux density, and the output furthest off.
+// it gives at the top of the supply's range and, without regulation, its
+// deviation; the flux density, and the output furthest off. The search runs
+// this for every count, so what only the count kept needs is set_range's.
 void set_turns(const Design& d, int n1, RingAdvice& ring) {
   const double u1 = ring.calculator.u_primary;
   const double w1 = ring.calculator.w_primary;
+  const bool regulated = pwm(d);
   ring.b_actual_t = d.inputs.b_max_t * w1 / n1;
   ring.saturates = !(ring.b_actual_t < d.saturation_limit_t);
-  ring.worst_deviation_pct = 0;
+  ring.worst_deviation_pct = regulated ? kNotComputed : 0;
   ring.worst_output = 0;
   for (Winding& w : ring.windings) {
-    w.turns = w.number == 0 ? n1 : static_cast<int>(whole_secondary_turns(n1, w.turns_exact, w1));
-    w.u_actual_v = w.number == 0 ? u1 : w.turns * u1 / n1;
-    w.deviation_pct =
-        w.u_target_v == 0 ? kNotComputed : (w.u_actual_v - w.u_target_v) / w.u_target_v * 100;
-    if (w.number != 0 && std::abs(w.deviation_pct) > std::abs(ring.worst_deviation_pct)) {
+    const bool secondary = w.number != 0;
+    w.turns = secondary ? secondary_count(d, n1, w1, w) : n1;
+    w.u_actual_v = secondary ? w.turns * u1 / n1 : u1;
+    // Under PWM the regulator sets each output: no deviation to speak of.
+    w.deviation_pct = secondary && regulated ? kNotComputed : output_deviation_pct(w, w.u_actual_v);
+    if (secondary && std::abs(w.deviation_pct) > std::abs(ring.worst_deviation_pct)) {
       ring.worst_deviation_pct = w.deviation_pct;
       ring.worst_output = w.number;
     }
   }
-  ring.within_tolerance = std::abs(ring.worst_deviation_pct) <= d.options.tolerance_pct;
+  ring.within_tolerance =
+      regulated || std::abs(ring.worst_deviation_pct) <= d.options.tolerance_pct;
+}
+
+// The count kept at the bottom of the supply's range: without regulation the
+// voltage each winding gives there, its deviation, and whether the range moves
+// some output beyond the tolerance; under PWM the duty that regulates each
+// output at both ends of the range.
+void set_range(const Design& d, RingAdvice& ring) {
+  const double u1 = ring.calculator.u_primary;
+  const int n1 = ring.windings.front().turns;
+  const bool regulated = pwm(d);
+  ring.range_off_tolerance = false;
+  for (Winding& w : ring.windings) {
+    const bool secondary = w.number != 0;
+    w.u_actual_min_v = secondary ? w.turns * d.u1_min_v / n1 : d.u1_min_v;
+    w.deviation_min_pct =
+        secondary && regulated ? kNotComputed : output_deviation_pct(w, w.u_actual_min_v);
+    w.duty_at_min =
+        secondary && regulated ? duty_for(w.u_target_v, n1, w.turns, d.u1_min_v) : kNotComputed;
+    w.duty_at_max = secondary && regulated ? duty_for(w.u_target_v, n1, w.turns, u1) : kNotComputed;
+    if (secondary && d.u1_min_v < u1 && std::abs(w.deviation_min_pct) > d.options.tolerance_pct)
+      ring.range_off_tolerance = true;
+  }
 }
 
 // Area of a circle of diameter d, none for a diameter not above zero.
@@ -163,12 +230,13 @@ void lay_windings(const Design& d, RingAdvice& ring) {
   fit.tape_mm = 0;
   fit.all_placed = true;
   for (Winding& w : ring.windings) {
-    const std::int64_t wires = std::int64_t{w.turns} * w.wire.strands;
+    // A centre tap's halves are wound together, each strand of each half beside the others.
+    const std::int64_t wires = std::int64_t{w.turns} * w.halves * w.wire.strands;
     const LaidWinding laid =
         lay_winding(wires, w.wire.strands, w.wire.overall_mm, perimeter, build);
     w.layers = laid.layers;
     fit.all_placed = fit.all_placed && laid.placed;
-    fit.copper_mm2 += w.turns * w.wire.copper_area_mm2();
+    fit.copper_mm2 += w.turns * w.halves * w.wire.copper_area_mm2();
     if (w.wire.triple_insulated)
       fit.insulation_mm2 += static_cast<double>(wires) *
                             (circle_mm2(w.wire.overall_mm) - circle_mm2(w.wire.nominal_mm));
@@ -176,7 +244,7 @@ void lay_windings(const Design& d, RingAdvice& ring) {
         laid.first_layer_length_mm > 0
             ? porosity(laid.first_layer_wires, w.wire.overall_mm, laid.first_layer_length_mm)
             : 1;
-    w.length_m = laid.strand_length_mm / 1000;
+    w.length_m = laid.strand_length_mm / w.halves / 1000;
     w.cut_m = w.length_m + 2 * options.leads_mm / 1000;
     if (w.number == 0 && d.tape_mm > 0) {
       fit.insulation_mm2 += circle_mm2(build.hole_mm) - circle_mm2(build.hole_mm - 2 * d.tape_mm);
@@ -192,7 +260,8 @@ void lay_windings(const Design& d, RingAdvice& ring) {
   fit.build_mm = build.thickness_mm;
 }
 
-// The ampere-turns of each winding in winding order, and the MMF spans they make.
+// The ampere-turns of each winding in winding order, and the MMF spans they
+// make; of a centre tap, the half that conducts.
 std::vector<MmfSpan> winding_spans(const RingAdvice& ring) {
   std::array<double, 4> ampere_turns{};
   for (std::size_t i = 0; i < ring.windings.size(); ++i)
@@ -221,7 +290,7 @@ double copper_at(const Design& d, const std::vector<MmfSpan>& spans, double temp
     const double delta = dowell_delta(w.wire.nominal_mm, skin, w.porosity);
     w.fr = winding_fr(delta, w.layers, span.inner, span.outer);
     w.r_ac_ohm = w.fr * w.resistance_ohm;
-    w.loss_w = w.current_a * w.current_a * w.r_ac_ohm;
+    w.loss_w = w.halves * w.rms_a * w.rms_a * w.r_ac_ohm;
     total += w.loss_w;
   }
   return total;
@@ -233,7 +302,7 @@ double dc_copper_at(double temp_c, const RingAdvice& ring) {
   const double rho = copper_resistivity(temp_c);
   double total = 0;
   for (const Winding& w : ring.windings)
-    total += w.current_a * w.current_a * rho * w.length_m / (w.wire.copper_area_mm2() * 1e-6);
+    total += w.halves * w.rms_a * w.rms_a * rho * w.length_m / (w.wire.copper_area_mm2() * 1e-6);
   return total;
 }
 
@@ -246,7 +315,7 @@ double outer_build_mm(const Design& d, const RingAdvice& ring) {
     const double od = w.wire.overall_mm;
     const double around = std::numbers::pi * (ring.ring.outer_d_mm + 2 * build + od);
     const double per_layer = std::max(1.0, std::floor(around / od));
-    const double wires = static_cast<double>(w.turns) * w.wire.strands;
+    const double wires = static_cast<double>(w.turns) * w.halves * w.wire.strands;
     build += std::ceil(wires / per_layer) * od;
     if (w.number == 0) build += d.tape_mm;
   }
@@ -343,6 +412,7 @@ void finish_winding(const Design& d, RingAdvice& ring) {
 // The ring wound with a primary of n1 turns: turns, fit and wire, and its copper.
 void wind(const Design& d, int n1, RingAdvice& ring) {
   set_turns(d, n1, ring);
+  set_range(d, ring);
   lay_windings(d, ring);
   finish_winding(d, ring);
 }
@@ -454,7 +524,7 @@ RingAdvice prepare_ring(const Design& d, const Ring& ring) {
   }
   run_calculator(design_inputs(d.inputs, ring), advice);
   if (advice.verdict != Verdict::adequate) return advice;
-  advice.windings = calculated_windings(d.inputs, advice.calculator);
+  advice.windings = calculated_windings(d, advice.calculator);
   if (!windable(d, advice)) return advice;
   for (Winding& w : advice.windings)
     w.wire = w.number != 0 && d.insulation == Insulation::triple_insulated
@@ -489,6 +559,8 @@ Advice design_wide(const Inputs& inputs, const Options& options) {
   assert(kToleranceRange.holds(options.tolerance_pct) && kLeadsRange.holds(options.leads_mm));
   assert(kTapeLayersRange.holds(options.tape.layers) &&
          kTapeThicknessRange.holds(options.tape.thickness_mm));
+  assert(kDutyMaxRange.holds(options.converter.duty_max) &&
+         kDiodeDropRange.holds(options.converter.diode_drop_v));
   Advice advice;
   advice.inputs = inputs;
   advice.options = options;
@@ -518,7 +590,8 @@ Design design_of(const Advice& advice) {
               : nullptr,
           advice.saturation_limit_t,
           advice.insulation,
-          advice.insulation == Insulation::tape ? tape_build_mm(options.tape) : 0};
+          advice.insulation == Insulation::tape ? tape_build_mm(options.tape) : 0,
+          engine::primary_voltage(options.converter.supply_min(advice.inputs.u_supply_v))};
 }
 
 // Faults last, the others by overall power; ties keep the order they came in.
@@ -580,10 +653,14 @@ double lowest_supply_v() {
   return -2 * engine::primary_voltage(0);
 }
 
-InputProblem input_problem(const Inputs& inputs) {
-  // A primary voltage within the rounding of Usupply/2 is no voltage at all.
-  const double u1 = engine::primary_voltage(inputs.u_supply_v);
-  if (!(u1 > inputs.u_supply_v / 2 * std::numeric_limits<double>::epsilon()))
+InputProblem input_problem(const Inputs& inputs, const Converter& converter) {
+  // The bottom of the range above its top: no range at all.
+  const double lowest = converter.supply_min(inputs.u_supply_v);
+  if (lowest > inputs.u_supply_v) return InputProblem::supply_range_reversed;
+  // A primary voltage within the rounding of Usupply/2 is no voltage at all,
+  // and under PWM the lowest supply sets the secondaries.
+  const double u1 = engine::primary_voltage(lowest);
+  if (!(u1 > lowest / 2 * std::numeric_limits<double>::epsilon()))
     return InputProblem::supply_too_low;
   if (std::none_of(inputs.loads.begin(), inputs.loads.end(),
                    [](const Load& load) { return load.current_a > 0; }))

@@ -10,6 +10,14 @@
 // (D > d > 0, h > 0), B > 0, f > 0, U1 > 0, no load below zero, and counts below
 // kMaxTurns turns and kMaxWireMm of wire.
 //
+// The converter (converter.h, Options::converter): the calculator runs at the
+// top of the supply's range. A secondary aims at its load's voltage plus the
+// rectifier's drop, w2 being the exact turns for that at w1; without regulation
+// N2 is rounded to nearest and the tolerance holds at the top, a range that
+// moves an output beyond it at the bottom being flagged; under PWM N2 =
+// ⌈N1·(U + drop)/(U1,min·Dmax)⌉ and every count is within the tolerance. A
+// centre tap's two halves of N2 turns both lie in the hole, each carrying I/√2.
+//
 // Whole turns: the primary count N1 is searched from ⌈w1⌉ (w1 the calculator's
 // exact count; the flux density B = Bmax·w1/N1 never exceeds Bmax) up to 4·w1,
 // or until the windings no longer fit. Each secondary gets N2 = max(1,
@@ -48,6 +56,8 @@
 //        B 0.1705 T; secondaries 7, 3, 14 turns giving 11.93 V (−0.6 %),
 //        5.11 V (+2.3 %), 23.86 V (−0.6 %); with tolerance_pct 20 it keeps 77
 //   The same on К16×10×4.5 alone -> too_small, no windings, no recommendation.
+//   The same, bridge rectifier with Vf 0.8 V, 90 turns on TX 25×15×10 -> secondaries
+//        8, 4, 15 turns for 13.6, 6.6 and 25.6 V
 //   B 5 T without a material -> every count above the general limit 0.2775 T:
 //        no recommendation, shortfall saturates.
 #pragma once
@@ -61,6 +71,7 @@
 #include <vector>
 
 #include "advice/catalogue.h"
+#include "advice/converter.h"
 #include "advice/core_loss.h"
 #include "advice/ferrite.h"
 #include "advice/insulation.h"
@@ -83,7 +94,9 @@ struct Load {
   bool used() const { return voltage_v != 0 || current_a != 0; }
 };
 
-// The calculator's inputs less the ring, in the units the user types.
+// The calculator's inputs less the ring, in the units the user types. The
+// supply is the top of its range, where the calculator runs; the bottom of a
+// range is Converter::supply_min_v.
 struct Inputs {
   double b_max_t = 0;
   double u_supply_v = 0;
@@ -127,16 +140,18 @@ struct Options {
   std::optional<Insulation> insulation;
   Tape tape;             // for Insulation::tape; layers and thickness within their ranges
   double leads_mm = 50;  // each winding's two leads, added to the wire to cut
+  Converter converter;   // its duty and drop within their ranges (converter.h)
 };
 
 // What makes the inputs no design at all, whatever the ring.
 enum class InputProblem {
   none,
-  supply_too_low,  // the primary voltage Usupply/2 − 1.6 V is not above zero
-  no_load_power,   // every load's current is zero
+  supply_too_low,         // the primary voltage Usupply/2 − 1.6 V is not above zero at the bottom
+  supply_range_reversed,  // the bottom of the supply's range above its top
+  no_load_power,          // every load's current is zero
   frequency_out_of_range,
 };
-InputProblem input_problem(const Inputs& inputs);
+InputProblem input_problem(const Inputs& inputs, const Converter& converter = {});
 // The lowest supply that gives a primary voltage, V.
 double lowest_supply_v();
 
@@ -165,21 +180,40 @@ struct Winding {
   // The calculator's numbers.
   double turns_exact = kNotComputed;
   double wire_exact_mm = kNotComputed;
-  double u_target_v = kNotComputed;  // U1 for the primary
-  double current_a = kNotComputed;   // I1 for the primary, the load's for a secondary
-  // The advice, when the ring is wound.
+  double current_a = kNotComputed;  // I1 for the primary, the load's for a secondary
+  // What the converter asks of it: the voltage to reach, U1 for the primary,
+  // the load's plus the rectifier's drop for a secondary; the exact turns that
+  // reach it for a primary of the calculator's w1 (turns_exact when there is
+  // no drop and no regulation); its halves, 2 for a centre tap, and the RMS
+  // current of each.
+  double u_target_v = kNotComputed;
+  double drop_v = 0;
+  double turns_needed = kNotComputed;
+  int halves = 1;
+  double rms_a = kNotComputed;
+  // The advice, when the ring is wound. Turns are those of each half. The
+  // voltages are the winding's across a whole half-period, at the top and the
+  // bottom of the supply's range.
   int turns = 0;
   double u_actual_v = kNotComputed;
-  double deviation_pct = kNotComputed;  // of u_actual from u_target; not computed for 0 V
+  double u_actual_min_v = kNotComputed;
+  // Of the output, u_actual less the drop, from the load's voltage; not
+  // computed for 0 V or under PWM, which regulates it.
+  double deviation_pct = kNotComputed;
+  double deviation_min_pct = kNotComputed;  // the same at the bottom of the range
+  // Under PWM, the duty that regulates the output at the bottom and the top of the range.
+  double duty_at_min = kNotComputed;
+  double duty_at_max = kNotComputed;
   WireChoice wire;
   int layers = 0;
-  double porosity = kNotComputed;        // of its first layer: the copper's share of its length
-  double length_m = kNotComputed;        // one strand as wound
-  double cut_m = kNotComputed;           // one strand with its two leads; cut `strands` pieces
-  double resistance_ohm = kNotComputed;  // R_dc of the strands together, at copper_temp_c
+  double porosity = kNotComputed;  // of its first layer: the copper's share of its length
+  double length_m = kNotComputed;  // one strand of one half as wound
+  // One strand of one half with its two leads; cut halves·strands pieces.
+  double cut_m = kNotComputed;
+  double resistance_ohm = kNotComputed;  // R_dc of one half's strands together, at copper_temp_c
   double fr = kNotComputed;              // F_R; not computed for a winding without current
   double r_ac_ohm = kNotComputed;        // F_R·R_dc
-  double loss_w = kNotComputed;          // I²·F_R·R_dc; 0 without current
+  double loss_w = kNotComputed;          // halves·rms²·F_R·R_dc; 0 without current
   double copper_temp_c = kNotComputed;
 };
 
@@ -257,7 +291,10 @@ struct RingAdvice {
   // The output furthest from its voltage: its deviation in % and its winding.
   double worst_deviation_pct = kNotComputed;
   int worst_output = 0;
-  bool within_tolerance = false;  // every output within Options::tolerance_pct
+  bool within_tolerance = false;  // every output within Options::tolerance_pct, or under PWM
+  // Without regulation, over a supply range: some output beyond the tolerance
+  // at the bottom of the range. A flag, not a failure: no count helps it.
+  bool range_off_tolerance = false;
   Fit fit;
   double copper_loss_w = kNotComputed;     // every winding's, at its copper's temperature
   std::optional<Thermal> thermal;          // with a material

@@ -105,6 +105,32 @@ std::string_view insulation_key(Insulation insulation) {
   return "none";
 }
 
+std::string_view rectifier_key(Rectifier rectifier) {
+  switch (rectifier) {
+    case Rectifier::bridge:
+      return "bridge";
+    case Rectifier::centre_tap:
+      return "centre-tap";
+    case Rectifier::ideal:
+      break;
+  }
+  return "ideal";
+}
+
+// The converter assumed, in the words of the command line's options.
+void converter_json(Json& json, const Advice& advice) {
+  const Converter& c = advice.options.converter;
+  json.key("converter");
+  json.open('{');
+  json.string("regulation", c.regulation == Regulation::pwm ? "pwm" : "none");
+  json.number("supply_min_v", c.supply_min(advice.inputs.u_supply_v));
+  json.number("supply_max_v", advice.inputs.u_supply_v);
+  json.number("duty_max", c.duty_max);
+  json.string("rectifier", rectifier_key(c.rectifier));
+  json.number("diode_drop_v", c.diode_drop_v);
+  json.close('}');
+}
+
 // The construction and, where reinforced insulation is needed, what it asks.
 void insulation_json(Json& json, const Advice& advice) {
   json.key("insulation");
@@ -135,6 +161,14 @@ void winding_json(Json& json, const Winding& w, bool wound, double leads_mm) {
   json.number("u_actual_v", w.u_actual_v);
   json.number("deviation_pct", w.deviation_pct);
   json.number("current_a", w.current_a);
+  json.number("drop_v", w.drop_v);
+  json.number("turns_needed", w.turns_needed);
+  json.integer("halves", w.halves);
+  json.number("rms_a", w.rms_a);
+  json.number("u_actual_min_v", w.u_actual_min_v);
+  json.number("deviation_min_pct", w.deviation_min_pct);
+  json.number("duty_at_min", w.duty_at_min);
+  json.number("duty_at_max", w.duty_at_max);
   json.number("wire_exact_mm", w.wire_exact_mm);
   json.number("wire_mm", wound ? w.wire.nominal_mm : kNotComputed);
   json.member("strands", wound ? std::to_string(w.wire.strands) : "null");
@@ -260,6 +294,7 @@ void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recom
   json.number("b_actual_t", r.b_actual_t);
   json.boolean("saturates", r.wound && r.saturates);
   json.number("worst_deviation_pct", r.wound ? r.worst_deviation_pct : kNotComputed);
+  json.boolean("range_off_tolerance", r.wound && r.range_off_tolerance);
   json.boolean("fits", r.fits());
   json.boolean("recommended", recommended);
   json.number("fill_ratio", r.fit.fill_ratio);
@@ -317,6 +352,7 @@ void request_json(Json& json, const ReportRequest& request) {
   json.boolean("all", request.all);
   json.close('}');
   json.number("tolerance_pct", o.tolerance_pct);
+  converter_json(json, request.advice);
   insulation_json(json, request.advice);
   json.number("saturation_limit_t", request.advice.saturation_limit_t);
   json.string(

@@ -19,6 +19,9 @@ constexpr std::string_view kCopperNote =
     "R — сопротивление постоянному току при температуре меди; FR — во сколько раз потери на "
     "частоте преобразования больше (скин-эффект и эффект близости по Доуэллу; на кольце слои "
     "снаружи расходятся, поэтому это оценка сверху); Pмеди = I²·FR·R.";
+constexpr std::string_view kCentreTapNote =
+    "Отвод от середины: две половины по указанному числу витков мотают вместе и режут "
+    "отдельно; R — одной половины, Pмеди — обеих, каждая несёт ток I/√2.";
 
 // The columns of a ring's windings in every report.
 constexpr WindingColumn kReportWindingColumns[] = {
@@ -383,7 +386,7 @@ Cell winding_cell(const Winding& w, WindingColumn column, const Options& options
     case WindingColumn::winding:
       return text(winding_name(w));
     case WindingColumn::turns:
-      return whole(w.turns);
+      return {halves_text(w, std::to_string(w.turns)), static_cast<double>(w.turns)};
     case WindingColumn::turns_exact:
       return number(w.turns_exact, 2);
     case WindingColumn::voltage:
@@ -403,7 +406,7 @@ Cell winding_cell(const Winding& w, WindingColumn column, const Options& options
     case WindingColumn::layers:
       return whole(w.layers);
     case WindingColumn::to_cut:
-      return {strands_text(w.wire.strands, fixed_text(w.cut_m, 2)), w.cut_m};
+      return {strands_text(w.halves * w.wire.strands, fixed_text(w.cut_m, 2)), w.cut_m};
     case WindingColumn::resistance:
       return number(w.resistance_ohm, 4);
     case WindingColumn::fr:
@@ -467,6 +470,9 @@ RingReport ring_report(const ReportRequest& request, const RingAdvice* ring) {
     report.windings.rows.push_back(report_winding_row(w, options));
   report.notes.emplace_back(kStrandsNote);
   report.notes.emplace_back(kCopperNote);
+  if (std::any_of(ring->windings.begin(), ring->windings.end(),
+                  [](const Winding& w) { return w.halves == 2; }))
+    report.notes.emplace_back(kCentreTapNote);
   return report;
 }
 

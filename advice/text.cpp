@@ -141,6 +141,37 @@ std::string insulation_line(const Advice& advice) {
   return "Изоляция: только эмаль провода" + why;
 }
 
+// "вторичная 1 от 9,8 до 22,0 В": each output beyond the tolerance somewhere
+// in the range, at the bottom and the top of it, as its load sees it.
+std::string outputs_over_range_text(const RingAdvice& ring, double tolerance_pct) {
+  std::string text;
+  for (const Winding& w : ring.windings) {
+    if (w.number == 0 || !(std::abs(w.deviation_min_pct) > tolerance_pct ||
+                           std::abs(w.deviation_pct) > tolerance_pct))
+      continue;
+    text += (text.empty() ? "" : ", ") + winding_name(w) + " от " +
+            fixed_text(w.u_actual_min_v - w.drop_v, 1) + " до " +
+            fixed_text(w.u_actual_v - w.drop_v, 1) + " В";
+  }
+  return text;
+}
+
+// The largest duty any output needs at each end of the range: the one the regulator must give.
+std::string duty_line(const RingAdvice& ring, const Advice& advice) {
+  const Inputs& inputs = advice.inputs;
+  double at_min = 0;
+  double at_max = 0;
+  for (const Winding& w : ring.windings)
+    if (w.number != 0) {
+      at_min = std::max(at_min, w.duty_at_min);
+      at_max = std::max(at_max, w.duty_at_max);
+    }
+  return "ШИМ снижает выходы до напряжений нагрузок: заполнение " + fixed_text(at_min, 2) +
+         " при " + decimal_text(advice.options.converter.supply_min(inputs.u_supply_v)) +
+         " В, при " + decimal_text(inputs.u_supply_v) + " В падает до " + fixed_text(at_max, 2) +
+         " (витки вторичных округлены вверх)";
+}
+
 std::string winding_named(const RingAdvice& ring, int number) {
   for (const Winding& w : ring.windings)
     if (w.number == number) return winding_name(w);
@@ -222,6 +253,10 @@ std::string_view verdict_text(Verdict verdict) {
 
 std::string winding_name(const Winding& winding) {
   return winding.number == 0 ? "первичная" : "вторичная " + std::to_string(winding.number);
+}
+
+std::string halves_text(const Winding& winding, const std::string& turns) {
+  return winding.halves == 2 ? "2 × " + turns + " (отвод от середины)" : turns;
 }
 
 std::string strands_text(int strands, const std::string& each) {
@@ -344,12 +379,17 @@ std::string no_rings_in_file_text(std::string_view file) {
   return "в файле " + quoted(file) + " нет ни одного кольца";
 }
 
-std::string input_problem_text(InputProblem problem, const Inputs& inputs) {
+std::string input_problem_text(InputProblem problem, const Inputs& inputs,
+                               const Converter& converter) {
+  const double lowest = converter.supply_min(inputs.u_supply_v);
   switch (problem) {
     case InputProblem::none:
       break;
+    case InputProblem::supply_range_reversed:
+      return "Напряжение питания: нижний предел " + decimal_text(lowest) + " В выше верхнего " +
+             decimal_text(inputs.u_supply_v) + " В";
     case InputProblem::supply_too_low:
-      return "Напряжение питания " + decimal_text(inputs.u_supply_v) +
+      return "Напряжение питания " + decimal_text(lowest) +
              " В слишком мало: первичной обмотке остаётся Uпит/2 − 1,6 В, не больше нуля; "
              "нужно больше " +
              decimal_text(lowest_supply_v()) + " В";
@@ -388,7 +428,9 @@ std::string fail_reason(const RingAdvice& ring, const Advice& advice) {
       return "ошибка расчёта: " + fault_text(ring);
     case Verdict::too_small:
       return "сердечник мал: Pгаб " + fixed_text(ring.calculator.p_overall, 1) + " Вт < Pисп " +
-             fixed_text(ring.calculator.p_used, 1) + " Вт";
+             fixed_text(ring.calculator.p_used, 1) + " Вт, не хватает " +
+             fixed_text(-margin_percent(ring), 1) +
+             " % (правило подбора калькулятора; о нагреве оно не говорит)";
     case Verdict::adequate:
       break;
   }
@@ -415,6 +457,10 @@ std::vector<std::string> warning_texts(const RingAdvice& ring, const Advice& adv
   std::vector<std::string> texts;
   if (ring.wound && advice.reinforced_required && advice.insulation == Insulation::none)
     texts.emplace_back("нет усиленной изоляции между первичной и вторичными обмотками");
+  if (ring.wound && ring.range_off_tolerance)
+    texts.push_back("при питании " + supply_text(advice.inputs, advice.options.converter) +
+                    " выходы выходят из допуска " + tolerance_text(advice.options) + ": " +
+                    outputs_over_range_text(ring, advice.options.tolerance_pct));
   if (ring.wound && ring.saturates)
     texts.push_back("риск насыщения: B " + fixed_text(ring.b_actual_t, 3) + " Тл не ниже " +
                     saturation_limit_text(advice));
@@ -425,6 +471,49 @@ std::vector<std::string> warning_texts(const RingAdvice& ring, const Advice& adv
                     " мВт/см³ выше " + decimal_text(kPvWarnMwCm3) + " мВт/см³");
   if (t.rise_too_high) texts.push_back(too_hot_text(t, advice.options));
   return texts;
+}
+
+std::string supply_text(const Inputs& inputs, const Converter& converter) {
+  const double lowest = converter.supply_min(inputs.u_supply_v);
+  if (!(lowest < inputs.u_supply_v)) return decimal_text(inputs.u_supply_v) + " В";
+  return "от " + decimal_text(lowest) + " до " + decimal_text(inputs.u_supply_v) + " В";
+}
+
+std::vector<std::string> converter_lines(const Advice& advice) {
+  const Converter& c = advice.options.converter;
+  const Inputs& inputs = advice.inputs;
+  const double lowest = c.supply_min(inputs.u_supply_v);
+  const bool range = lowest < inputs.u_supply_v;
+  std::string regulation = c.regulation == Regulation::pwm
+                               ? "полумост с ШИМ-регулированием, наибольшее суммарное заполнение " +
+                                     decimal_text(c.duty_max) + "; первичная и индукция — при " +
+                                     decimal_text(inputs.u_supply_v) + " В, вторичные — при " +
+                                     decimal_text(lowest) + " В и заполнении " +
+                                     decimal_text(c.duty_max)
+                               : "полумост без регулирования, заполнение постоянное; витки — при " +
+                                     decimal_text(inputs.u_supply_v) + " В" +
+                                     (range ? ", выходы меняются вместе с питанием" : "");
+  const std::string drop = decimal_text(c.diode_drop_v);
+  std::string rectifier;
+  switch (c.rectifier) {
+    case Rectifier::ideal:
+      rectifier =
+          "Выпрямитель не учтён: каждая обмотка даёт напряжение своей нагрузки, без "
+          "падения на диодах";
+      break;
+    case Rectifier::bridge:
+      rectifier = "Выпрямитель мостовой: падение 2 × " + drop +
+                  " В на диодах прибавлено к "
+                  "напряжению каждой нагрузки";
+      break;
+    case Rectifier::centre_tap:
+      rectifier = "Выпрямитель со средней точкой: падение " + drop +
+                  " В на диоде прибавлено к напряжению каждой нагрузки; каждая вторичная — две "
+                  "половины по N2 витков, ток каждой I/√2";
+      break;
+  }
+  return {"Преобразователь: питание " + supply_text(inputs, c) + ", " + std::move(regulation),
+          std::move(rectifier)};
 }
 
 std::string recommendation_text(const Advice& advice) {
@@ -510,8 +599,9 @@ std::vector<std::string> input_lines(const Advice& advice) {
       loads += (loads.empty() ? "" : ", ") + decimal_text(load.voltage_v) + " В × " +
                decimal_text(load.current_a) + " А";
   std::vector<std::string> lines = {
-      "Bмакс " + decimal_text(inputs.b_max_t) + " Тл; Uпит " + decimal_text(inputs.u_supply_v) +
-          " В; F " + decimal_text(inputs.f_khz) + " кГц; нагрузки: " + loads,
+      "Bмакс " + decimal_text(inputs.b_max_t) + " Тл; Uпит " +
+          supply_text(inputs, options.converter) + "; F " + decimal_text(inputs.f_khz) +
+          " кГц; нагрузки: " + loads,
       "Ku " + decimal_text(options.ku) + "; эмаль класса " + std::to_string(options.grade) +
           "; покрытие кольца " + decimal_text(options.coat_mm) + " мм; " + skin_depth_text(advice) +
           " при " + decimal_text(options.winding_temp_c) + " °C; допуск напряжений " +
@@ -522,6 +612,7 @@ std::vector<std::string> input_lines(const Advice& advice) {
           : "Материал " + options.material->name + ": вокруг " + decimal_text(options.ambient_c) +
                 " °C, допустимый нагрев " + decimal_text(options.max_rise_k) + " K"};
   if (options.material != nullptr) lines.push_back("Данные материала: " + options.material->source);
+  for (std::string& line : converter_lines(advice)) lines.push_back(std::move(line));
   if (std::string powers = load_power_text(advice); !powers.empty())
     lines.push_back(std::move(powers));
   return lines;
@@ -544,6 +635,8 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
                       signed_text(ring.worst_deviation_pct, 1) + " % (" +
                       winding_named(ring, ring.worst_output) + ") при допуске " +
                       tolerance_text(advice.options));
+    if (advice.options.converter.regulation == Regulation::pwm)
+      lines.push_back(duty_line(ring, advice));
     lines.push_back("Заполнение " + fixed_text(ring.fit.fill_ratio * 100, 1) +
                     " % при допустимых " + percent_text(advice.options.ku) + " %");
     lines.push_back("Отверстие " + fixed_text(ring.fit.hole_mm, 1) + " мм, остаётся " +
@@ -627,8 +720,8 @@ std::vector<LegendLine> drawing_legend(const RingAdvice& ring, const Options& op
   if (ring.wound) {
     for (const Winding& w : ring.windings) {
       legend.push_back({DrawingPart::winding, w.number,
-                        winding_name(w) + ": " + turns_text(w.turns) + ", " + wire_text(w.wire) +
-                            " мм, " + layers_text(w.layers)});
+                        winding_name(w) + ": " + halves_text(w, turns_text(w.turns)) + ", " +
+                            wire_text(w.wire) + " мм, " + layers_text(w.layers)});
       if (w.number == 0 && ring.fit.tape_mm > 0)
         legend.push_back({DrawingPart::tape, 0, "лента: " + tape_text(options.tape)});
     }

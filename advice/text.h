@@ -22,7 +22,10 @@
 //                                    «2O» — не число"
 //   recommendation_text(worked example) -> "Рекомендуется TX 25×15×10: Pгаб 58,9 Вт при
 //                                    Pисп 53,3 Вт, запас 10,5 %, w1 = 90"
-//   fail_reason(К10×6×3 in the worked example) -> "сердечник мал: Pгаб 1,1 Вт < Pисп 53,3 Вт"
+//   fail_reason(К10×6×3 in the worked example) -> "сердечник мал: Pгаб 1,1 Вт < Pисп 53,3 Вт,
+//                                    не хватает 97,9 % (правило подбора калькулятора; о нагреве
+//                                    оно не говорит)"
+//   supply_text(141..311)        -> "от 141 до 311 В";  of 310 alone "310 В"
 //   fail_reason(TX 25×15×10 at ±1 %) -> "напряжения вне допуска ±1 %: вторичная 2 даёт +2,3 %"
 #pragma once
 
@@ -56,6 +59,9 @@ std::string winding_name(const Winding& winding);
 // triple-insulated wire is "TIW 0,361", "TIW 3 × 0,574".
 std::string wire_text(const WireChoice& wire);
 inline constexpr int kLitzStrands = 20;
+// A winding's turns as counted, of both halves of a centre tap:
+//   halves_text(centre tap, "14") -> "2 × 14 (отвод от середины)"; one half: "14"
+std::string halves_text(const Winding& winding, const std::string& turns);
 // `each` as many times as there are strands: "3 × 0,21".
 std::string strands_text(int strands, const std::string& each);
 
@@ -77,7 +83,8 @@ std::string no_rings_in_file_text(std::string_view file);
 // Why the inputs make no design, and what to change.
 //   input_problem_text(no_load_power, …) -> "Ни одна нагрузка не потребляет ток: задайте ток
 //                                             хотя бы одной нагрузки"
-std::string input_problem_text(InputProblem problem, const Inputs& inputs);
+std::string input_problem_text(InputProblem problem, const Inputs& inputs,
+                               const Converter& converter = {});
 // What is wrong with a field of a ring, without the value: "должно быть меньше D",
 // "больше 1000 мм"; the same words for the rings file and a design file's rings.
 std::string ring_problem_text(RingsFileError::Problem problem, RingsFileError::Field field);
@@ -110,8 +117,15 @@ std::string own_ring_text(const Ring& ring);
 // How μ follows from a test winding, for whoever types one in.
 std::string_view mu_formula_text();
 
-// The design asked for and the options, a line each, with the skin depth and
-// the powers of the load.
+// The supply as typed: "310 В", or a range "от 141 до 311 В".
+std::string supply_text(const Inputs& inputs, const Converter& converter);
+
+// The converter assumed: the supply, the regulation and where each winding is
+// counted; the rectifier and its drop, or that it is not counted.
+std::vector<std::string> converter_lines(const Advice& advice);
+
+// The design asked for and the options, a line each, with the skin depth, the
+// powers of the load and the converter.
 std::vector<std::string> input_lines(const Advice& advice);
 
 // The ring: its dimensions, power, whole turns and flux density, the outputs,

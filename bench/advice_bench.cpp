@@ -30,6 +30,22 @@ void BM_advise_catalogue_n87(benchmark::State& state) {
 }
 BENCHMARK(BM_advise_catalogue_n87)->Unit(benchmark::kMicrosecond);
 
+// The same on a supply of 141 to 310 V under PWM with centre-tapped secondaries:
+// every count is within the tolerance, so the least loss is sought over all that
+// fit, and every ring that fits is heated at several counts. No target yet: it
+// shows what the converter costs beside BM_advise_catalogue_n87.
+void BM_advise_catalogue_n87_pwm_centre_tap(benchmark::State& state) {
+  advice::Options options;
+  options.material = advice::find_ferrite("N87");
+  options.converter.supply_min_v = 141;
+  options.converter.regulation = advice::Regulation::pwm;
+  options.converter.rectifier = advice::Rectifier::centre_tap;
+  const auto rings = advice::standard_rings();
+  for (auto _ : state) benchmark::DoNotOptimize(advice::advise(kWorked, options, rings));
+  state.SetItemsProcessed(state.iterations() * rings.size());
+}
+BENCHMARK(BM_advise_catalogue_n87_pwm_centre_tap)->Unit(benchmark::kMicrosecond);
+
 // One of the two texts of the whole catalogue's advice, every ring listed.
 template <std::string (*text)(const advice::ReportRequest&)>
 void BM_text(benchmark::State& state) {

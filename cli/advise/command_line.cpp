@@ -31,8 +31,9 @@ struct Option {
   std::string_view help = {};        // one line, in English like the manual page
   Reader read = nullptr;             // how a value is applied; null for a flag
   bool CommandLine::*flag = nullptr;
-  double advice::Inputs::*input = nullptr;    // a number above 0
-  double advice::Options::*option = nullptr;  // a number within `range`
+  double advice::Inputs::*input = nullptr;         // a number above 0
+  double advice::Options::*option = nullptr;       // a number within `range`
+  double advice::Converter::*converter = nullptr;  // the same, of Options::converter
   const advice::Range* range = nullptr;
   int most = 1;           // how many times it may be given
   bool required = false;  // the design cannot be sized without it
@@ -56,11 +57,62 @@ std::string read_input(const Option& o, std::string_view text, CommandLine& line
 }
 
 std::string read_option(const Option& o, std::string_view text, CommandLine& line) {
-  double& value = line.options.*o.option;
+  double& value =
+      o.converter != nullptr ? line.options.converter.*o.converter : line.options.*o.option;
   std::string error = read_number(o.name, text, value);
   if (error.empty() && !o.range->holds(value))
     error = std::string(o.name) + ": " + quoted(text) + " — " + advice::allowed_text(*o.range);
   return error;
+}
+
+// U, or a range MIN..MAX with MIN not above MAX; each above zero.
+std::string read_supply(const Option& o, std::string_view text, CommandLine& line) {
+  const std::size_t dots = text.find("..");
+  if (dots == std::string_view::npos) return read_input(o, text, line);
+  const std::string name(o.name);
+  double low = 0;
+  if (std::string error = read_number(name + " (от)", text.substr(0, dots), low); !error.empty())
+    return error;
+  if (std::string error = read_input(o, text.substr(dots + 2), line); !error.empty()) return error;
+  if (!(low > 0))
+    return name + ": " + quoted(text.substr(0, dots)) + " — " +
+           std::string(advice::kNotAboveZeroText);
+  if (low > line.inputs.u_supply_v)
+    return name + ": " + quoted(text) + " — нижний предел больше верхнего";
+  line.options.converter.supply_min_v = low;
+  return {};
+}
+
+// One of `choices`, by its name.
+template <typename T, std::size_t N>
+std::string read_choice(const Option& o, std::string_view text,
+                        const std::pair<std::string_view, T> (&choices)[N], T& target) {
+  std::string names;
+  for (const auto& [name, value] : choices) {
+    if (text == name) {
+      target = value;
+      return {};
+    }
+    names += (names.empty()                    ? ""
+              : &name == &choices[N - 1].first ? " или "
+                                               : ", ") +
+             std::string(name);
+  }
+  return std::string(o.name) + ": " + quoted(text) + " — нужно " + names;
+}
+
+std::string read_regulation(const Option& o, std::string_view text, CommandLine& line) {
+  static constexpr std::pair<std::string_view, advice::Regulation> kNames[] = {
+      {"none", advice::Regulation::none}, {"pwm", advice::Regulation::pwm}};
+  return read_choice(o, text, kNames, line.options.converter.regulation);
+}
+
+std::string read_rectifier(const Option& o, std::string_view text, CommandLine& line) {
+  static constexpr std::pair<std::string_view, advice::Rectifier> kNames[] = {
+      {"ideal", advice::Rectifier::ideal},
+      {"bridge", advice::Rectifier::bridge},
+      {"centre-tap", advice::Rectifier::centre_tap}};
+  return read_choice(o, text, kNames, line.options.converter.rectifier);
 }
 
 // VOLTS:AMPS, the voltage above 0 and the current not below.
@@ -132,16 +184,14 @@ std::string read_series(const Option& o, std::string_view text, CommandLine& lin
 }
 
 std::string read_insulation(const Option& o, std::string_view text, CommandLine& line) {
-  constexpr std::pair<std::string_view, advice::Insulation> kNames[] = {
+  static constexpr std::pair<std::string_view, advice::Insulation> kNames[] = {
       {"tiw", advice::Insulation::triple_insulated},
       {"tape", advice::Insulation::tape},
       {"none", advice::Insulation::none}};
-  for (const auto& [name, insulation] : kNames)
-    if (text == name) {
-      line.options.insulation = insulation;
-      return {};
-    }
-  return std::string(o.name) + ": " + quoted(text) + " — нужно tiw, tape или none";
+  advice::Insulation insulation{};
+  std::string error = read_choice(o, text, kNames, insulation);
+  if (error.empty()) line.options.insulation = insulation;
+  return error;
 }
 
 std::string read_tape_layers(const Option& o, std::string_view text, CommandLine& line) {
@@ -179,8 +229,9 @@ std::string read_design_name(const Option& o, std::string_view text, CommandLine
 const Option kOptions[] = {
     {.name = "--b", .value_name = "T", .help = "flux density B max, tesla",
      .read = read_input, .input = &advice::Inputs::b_max_t, .required = true},
-    {.name = "--supply", .value_name = "V", .help = "DC supply voltage of the half bridge",
-     .read = read_input, .input = &advice::Inputs::u_supply_v, .required = true},
+    {.name = "--supply", .value_name = "V", .help = "DC supply voltage of the half bridge, or its\n"
+             "range MIN..MAX; the primary is sized at MAX",
+     .read = read_supply, .input = &advice::Inputs::u_supply_v, .required = true},
     {.name = "--freq", .value_name = "kHz", .help = "conversion frequency",
      .read = read_input, .input = &advice::Inputs::f_khz, .required = true},
     {.name = "--load", .value_name = "V:A", .help = "a load: voltage and current; one to three",
@@ -227,6 +278,21 @@ const Option kOptions[] = {
      .help = "how far each output may be from its voltage, ±%",
      .read = read_option, .option = &advice::Options::tolerance_pct,
      .range = &advice::kToleranceRange},
+    {.name = "--regulation", .value_name = "none|pwm",
+     .help = "none: free-running at fixed duty, outputs follow the supply (none);\n"
+             "pwm: secondaries sized at MIN and --duty-max, regulated down",
+     .read = read_regulation},
+    {.name = "--duty-max", .value_name = "D",
+     .help = "with pwm, the largest total duty of the two half-periods",
+     .read = read_option, .converter = &advice::Converter::duty_max,
+     .range = &advice::kDutyMaxRange},
+    {.name = "--rectifier", .value_name = "ideal|bridge|centre-tap",
+     .help = "ideal: not counted (ideal); bridge drops 2 Vf, centre-tap Vf\n"
+             "and has two halves of N2 turns each",
+     .read = read_rectifier},
+    {.name = "--diode-drop", .value_name = "V", .help = "forward drop Vf of one diode",
+     .read = read_option, .converter = &advice::Converter::diode_drop_v,
+     .range = &advice::kDiodeDropRange},
     {.name = "--design", .value_name = "FILE",
      .help = "a design saved by zelovit-advisor (*.zelovit); the options given\n"
              "beside it take the place of its values",
@@ -254,9 +320,13 @@ std::string given_too_often(const Option& o) {
 
 // What the option says in --help after its own words: its range, default or choices.
 std::string help_extra(const Option& o) {
-  if (o.range != nullptr)
+  if (o.range != nullptr) {
+    const advice::Options defaults;
+    const double given =
+        o.converter != nullptr ? defaults.converter.*o.converter : defaults.*o.option;
     return ", " + advice::json_number(o.range->low) + "…" + advice::json_number(o.range->high) +
-           " (" + advice::json_number(CommandLine{}.options.*o.option) + ")";
+           " (" + advice::json_number(given) + ")";
+  }
   if (o.read == read_material) return "\n" + material_names(advice::ferrites());
   return {};
 }
@@ -367,6 +437,11 @@ ParsedCommandLine parse_command_line(std::span<const std::string_view> args,
         (design != nullptr || line.design_file.empty()))
       parsed.error =
           "не задан " + std::string(kOptions[k].name) + "=" + std::string(kOptions[k].value_name);
+  // A duty limit means nothing to a bridge that runs free.
+  const std::size_t duty = static_cast<std::size_t>(find_option("--duty-max") - kOptions);
+  if (parsed.error.empty() && given[duty] > 0 &&
+      line.options.converter.regulation != advice::Regulation::pwm)
+    parsed.error = "параметр --duty-max — только вместе с --regulation=pwm";
   return parsed;
 }
 

@@ -108,9 +108,10 @@ int main(int argc, char** argv) {
   // The material is looked up once the user's materials file has been read.
   advise_cli::CommandLine options = line.design_file.empty() ? line : over_design.line;
 
-  if (const advice::InputProblem problem = advice::input_problem(options.inputs);
+  if (const advice::InputProblem problem =
+          advice::input_problem(options.inputs, options.options.converter);
       problem != advice::InputProblem::none)
-    return fail(advice::input_problem_text(problem, options.inputs));
+    return fail(advice::input_problem_text(problem, options.inputs, options.options.converter));
 
   std::vector<advice::Ring> own = design.design.rings;
   if (!options.rings_file.empty()) {

@@ -83,6 +83,27 @@ TEST(CommandLine, OwnMaterialsComeBeforeTheCatalogue) {
   EXPECT_EQ(parsed.line.options.material, nullptr);
 }
 
+// The supply given alone or as a range, and the converter around the transformer.
+TEST(CommandLine, SupplyRangeRegulationAndRectifier) {
+  const auto parsed =
+      parse({"--b=0,15", "--supply=141..311", "--freq=50", "--load=22:1", "--regulation=pwm",
+             "--duty-max", "0,98", "--rectifier=centre-tap", "--diode-drop=1"});
+  ASSERT_EQ(parsed.error, "");
+  const advice::Converter& c = parsed.line.options.converter;
+  EXPECT_EQ(parsed.line.inputs.u_supply_v, 311);
+  EXPECT_EQ(c.supply_min_v, 141);
+  EXPECT_EQ(c.regulation, advice::Regulation::pwm);
+  EXPECT_EQ(c.duty_max, 0.98);
+  EXPECT_EQ(c.rectifier, advice::Rectifier::centre_tap);
+  EXPECT_EQ(c.diode_drop_v, 1);
+  // A range of one voltage is the supply alone.
+  const auto same = parse({"--b=0,2", "--supply=310..310", "--freq=50", "--load=12:2"});
+  ASSERT_EQ(same.error, "");
+  EXPECT_EQ(same.line.options.converter.supply_min(same.line.inputs.u_supply_v), 310);
+  EXPECT_EQ(parse_with({"--rectifier=bridge"}).line.options.converter.rectifier,
+            advice::Rectifier::bridge);
+}
+
 TEST(CommandLine, DefaultsAreThoseOfTheAdvice) {
   const auto parsed = parse_with({});
   ASSERT_EQ(parsed.error, "");
@@ -94,6 +115,13 @@ TEST(CommandLine, DefaultsAreThoseOfTheAdvice) {
   EXPECT_EQ(parsed.line.options.ambient_c, 40);
   EXPECT_EQ(parsed.line.options.max_rise_k, 40);
   EXPECT_FALSE(parsed.line.inputs.loads[1].used());
+  // Today's converter: the one supply, a free-running bridge, the rectifier not counted.
+  const advice::Converter& c = parsed.line.options.converter;
+  EXPECT_FALSE(c.supply_min_v.has_value());
+  EXPECT_EQ(c.regulation, advice::Regulation::none);
+  EXPECT_EQ(c.duty_max, 0.9);
+  EXPECT_EQ(c.rectifier, advice::Rectifier::ideal);
+  EXPECT_EQ(c.diode_drop_v, 0.8);
 }
 
 TEST(CommandLine, SeriesInCyrillicOrLatinAndOwnRingsAlone) {
@@ -203,6 +231,16 @@ TEST(CommandLine, OneMessageNamesTheBadOptionOrValue) {
       {{"--ku"}, "параметру --ku нужно значение"},
       // Given twice, the second would silently win: each is named instead.
       {{"--ku=0,2", "--ku=0,3"}, "параметр --ku задан дважды"},
+      {{"--regulation=auto"}, "--regulation: «auto» — нужно none или pwm"},
+      {{"--rectifier=full"}, "--rectifier: «full» — нужно ideal, bridge или centre-tap"},
+      {{"--insulation=foil"}, "--insulation: «foil» — нужно tiw, tape или none"},
+      {{"--regulation=pwm", "--duty-max=0,99"}, "--duty-max: «0,99» — допустимо от 0,5 до 0,98"},
+      {{"--regulation=pwm", "--duty-max=0,4"}, "--duty-max: «0,4» — допустимо от 0,5 до 0,98"},
+      // A duty limit without regulation would be silently ignored.
+      {{"--duty-max=0,9"}, "параметр --duty-max — только вместе с --regulation=pwm"},
+      {{"--duty-max=0,9", "--regulation=none"},
+       "параметр --duty-max — только вместе с --regulation=pwm"},
+      {{"--diode-drop=-0,1"}, "--diode-drop: «-0,1» — допустимо от 0 до 10"},
       {{"--b=0,3"}, "параметр --b задан дважды"},
       {{"--all", "--all"}, "параметр --all задан дважды"},
   };
@@ -211,6 +249,20 @@ TEST(CommandLine, OneMessageNamesTheBadOptionOrValue) {
     EXPECT_EQ(parse_with(c.args).error, c.error);
   }
   EXPECT_EQ(parse({"--b=0", "--supply=310"}).error, "--b: «0» — должно быть больше нуля");
+  const Case supplies[] = {
+      {{"--supply=311..141"}, "--supply: «311..141» — нижний предел больше верхнего"},
+      {{"--supply=0..311"}, "--supply: «0» — должно быть больше нуля"},
+      {{"--supply=141..0"}, "--supply: «0» — должно быть больше нуля"},
+      {{"--supply=x..311"}, "--supply (от): «x» — не число"},
+      {{"--supply=141..311..400"}, "--supply: «311..400» — не число"},
+      {{"--supply=141.."}, "--supply: «» — не число"},
+  };
+  for (const Case& c : supplies) {
+    SCOPED_TRACE(c.error);
+    std::vector<std::string_view> args = {"--b=0,2", "--freq=50", "--load=12:2"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    EXPECT_EQ(parse(args).error, c.error);
+  }
   EXPECT_EQ(parse({"--supply=310", "--freq=50", "--load=12:2"}).error, "не задан --b=T");
   EXPECT_EQ(parse({"--b=0,2", "--supply=310", "--freq=50"}).error, "не задан --load=V:A");
   // "--" ends the options and nothing after it is needed.
@@ -225,12 +277,17 @@ TEST(CommandLine, HelpListsEveryOptionWithItsRangeAndDefault) {
       help.rfind("usage: zelovit-advise --b=T --supply=V --freq=kHz --load=V:A [OPTION]...\n", 0),
       0u)
       << help;
-  for (const char* option : {"--b=T", "--ku=K", "--grade=1|2", "--temp=C", "--coat=mm",
-                             "--series=LIST", "--rings=FILE", "--material=NAME", "--ambient=C",
-                             "--max-rise=K", "--all", "--json", "-h, --help", "--version"})
+  for (const char* option :
+       {"--b=T", "--ku=K", "--grade=1|2", "--temp=C", "--coat=mm", "--series=LIST", "--rings=FILE",
+        "--material=NAME", "--ambient=C", "--max-rise=K", "--regulation=none|pwm", "--duty-max=D",
+        "--rectifier=ideal|bridge|centre-tap", "--diode-drop=V", "--all", "--json", "-h, --help",
+        "--version"})
     EXPECT_NE(help.find("  " + std::string(option) + " "), std::string::npos) << option;
   EXPECT_NE(help.find("share of the hole the copper may fill, 0.05…0.7 (0.3)"), std::string::npos);
   EXPECT_NE(help.find("temperature rise allowed, K, 1…200 (40)"), std::string::npos);
+  EXPECT_NE(help.find("largest total duty of the two half-periods, 0.5…0.98 (0.9)"),
+            std::string::npos);
+  EXPECT_NE(help.find("forward drop Vf of one diode, 0…10 (0.8)"), std::string::npos);
   EXPECT_NE(help.find("N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС"), std::string::npos);
 }
 

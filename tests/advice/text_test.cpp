@@ -128,7 +128,10 @@ TEST_F(WorkedExample, WindingCellsShowWholeTurnsWireAndWireToCut) {
 
 TEST_F(WorkedExample, FailingRingsSayWhy) {
   EXPECT_FALSE(named("К10×6×3").usable());
-  EXPECT_EQ(fail_reason(named("К10×6×3"), result), "сердечник мал: Pгаб 1,1 Вт < Pисп 53,3 Вт");
+  // «мал» is the calculator's rule, with the share of Pисп the ring misses.
+  EXPECT_EQ(fail_reason(named("К10×6×3"), result),
+            "сердечник мал: Pгаб 1,1 Вт < Pисп 53,3 Вт, не хватает 97,9 % (правило подбора "
+            "калькулятора; о нагреве оно не говорит)");
   EXPECT_EQ(fail_reason(recommended(), result), "");
 
   // The same ring with a hole that takes too much copper.
@@ -158,7 +161,7 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
       "(для кольца — оценка сверху)"};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(ring_lines(named("К10×6×3"), result).back(),
-            "Не подходит: сердечник мал: Pгаб 1,1 Вт < Pисп 53,3 Вт");
+            "Не подходит: " + fail_reason(named("К10×6×3"), result));
   const std::vector<std::string> inputs = input_lines(result);
   const std::vector<std::string> expected_inputs = {
       "Bмакс 0,2 Тл; Uпит 310 В; F 50 кГц; нагрузки: 12 В × 2 А, 5 В × 1 А, 24 В × 0,5 А",
@@ -166,6 +169,10 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
       "допуск напряжений ±3 %",
       "Изоляция: только эмаль провода; питание выше 60 В, нужна усиленная изоляция",
       "Материал не задан: потери в сердечнике, нагрев и индуктивность не оцениваются",
+      "Преобразователь: питание 310 В, полумост без регулирования, заполнение постоянное; "
+      "витки — при 310 В",
+      "Выпрямитель не учтён: каждая обмотка даёт напряжение своей нагрузки, без падения на "
+      "диодах",
       "Pн 41,0 Вт, Pисп 53,3 Вт"};
   EXPECT_EQ(inputs, expected_inputs);
 }

@@ -99,6 +99,23 @@ bad_usage "--insulation: «paper» — нужно tiw, tape или none" "${work
 bad_usage "--tape-layers: «2,5» — нужно целое число, допустимо от 1 до 10" "${worked[@]}" --tape-layers=2,5
 bad_usage "--leads: «-1» — допустимо от 0 до 1000" "${worked[@]}" --leads=-1
 
+# The converter: a published EI33 half bridge on a ring of its section, PWM
+# from 141 V, a centre tap; a range without regulation flagged; bad ranges.
+printf 'EI33\t40\t27\t20\n' >"$tmp/ei33.rings"
+pwm=(--b=0.15 --supply=141..311 --freq=50 --regulation=pwm --duty-max=0.98 --rectifier=centre-tap
+  --diode-drop=1 --load=22:2 --load=18:1 --rings="$tmp/ei33.rings")
+"${advise[@]}" "${pwm[@]}" >"$tmp/pwm.txt"
+expect "pwm: exit status" 0 $?
+grep -q "^вторичная 1  2 × 14 (отвод от середины) " "$tmp/pwm.txt" || fail "pwm: 2 × 14 turns"
+grep -q "^Преобразователь: питание от 141 до 311 В, полумост с ШИМ-регулированием" "$tmp/pwm.txt" || fail "pwm: the converter"
+"${advise[@]}" "${pwm[@]}" --json | grep -q '"regulation": "pwm"' || fail "pwm: JSON converter"
+"${advise[@]}" "${worked[@]/--supply=310/--supply=300..310}" | grep -q "^Внимание: при питании от 300 до 310 В выходы выходят из допуска ±3 %: вторичная 1 от 11,5 до 11,9 В" || fail "range under none: flag"
+bad_usage "--supply: «311..141» — нижний предел больше верхнего" --b=0,2 --supply=311..141 --freq=50 --load=12:2
+bad_usage "параметр --duty-max — только вместе с --regulation=pwm" "${worked[@]}" --duty-max=0,9
+bad_usage "--rectifier: «full» — нужно ideal, bridge или centre-tap" "${worked[@]}" --rectifier=full
+no_design "Напряжение питания 3 В слишком мало: первичной обмотке остаётся Uпит/2 − 1,6 В, не больше нуля; нужно больше 3,2 В" \
+  --b=0,2 --supply=3..310 --freq=50 --load=12:2
+
 # Output that cannot be written is an error, not a success: exit 2, one line on stderr.
 for args in "--help" "--version" "${worked[*]}" "${worked[*]} --json"; do
   # shellcheck disable=SC2086

@@ -78,6 +78,26 @@ void readLoad(const FormTexts& form, std::size_t k, FormReading& reading) {
     voltageMessage = "Нужна хотя бы одна нагрузка";
 }
 
+// The supply's bottom when one is typed, the regulation, and the duty only
+// under PWM, where it means something; the rectifier and its drop.
+void readConverter(const FormTexts& form, FormReading& reading) {
+  advice::Converter& c = reading.options.converter;
+  auto& m = reading.messages;
+  if (!blank(form[Field::supplyMin])) {
+    double low = 0;
+    readPositive(form[Field::supplyMin], low, m[index(Field::supplyMin)]);
+    c.supply_min_v = low;
+  }
+  if (form.regulation == "pwm") {
+    c.regulation = advice::Regulation::pwm;
+    readInRange(form[Field::dutyMax], advice::kDutyMaxRange, c.duty_max, m[index(Field::dutyMax)]);
+  }
+  if (form.rectifier == "bridge") c.rectifier = advice::Rectifier::bridge;
+  if (form.rectifier == "centre-tap") c.rectifier = advice::Rectifier::centre_tap;
+  readInRange(form[Field::diodeDrop], advice::kDiodeDropRange, c.diode_drop_v,
+              m[index(Field::diodeDrop)]);
+}
+
 // Inputs that each read but together make no design: the sentence goes under
 // the field to change, once every field it depends on reads.
 void showInputProblem(FormReading& reading) {
@@ -85,11 +105,15 @@ void showInputProblem(FormReading& reading) {
   if (!good(Field::supply) || !good(Field::frequency)) return;
   for (std::size_t k = 0; k < 3; ++k)
     if (!good(loadVoltage(k)) || !good(loadCurrent(k))) return;
-  const advice::InputProblem problem = advice::input_problem(reading.inputs);
+  if (!good(Field::supplyMin)) return;
+  const advice::Converter& converter = reading.options.converter;
+  const advice::InputProblem problem = advice::input_problem(reading.inputs, converter);
   const auto field = [&] {
     switch (problem) {
+      case advice::InputProblem::supply_range_reversed:
+        return Field::supplyMin;
       case advice::InputProblem::supply_too_low:
-        return Field::supply;
+        return converter.supply_min_v ? Field::supplyMin : Field::supply;
       case advice::InputProblem::frequency_out_of_range:
         return Field::frequency;
       default:
@@ -97,7 +121,7 @@ void showInputProblem(FormReading& reading) {
     }
   }();
   if (problem != advice::InputProblem::none)
-    reading.messages[index(field)] = advice::input_problem_text(problem, reading.inputs);
+    reading.messages[index(field)] = advice::input_problem_text(problem, reading.inputs, converter);
 }
 
 }  // namespace
@@ -115,7 +139,12 @@ FormTexts defaultForm() {
   form[Field::tapeLayers] = std::to_string(defaults.tape.layers);
   form[Field::tapeThickness] = advice::decimal_text(defaults.tape.thickness_mm);
   form[Field::leads] = advice::decimal_text(defaults.leads_mm);
+  form[Field::dutyMax] = advice::decimal_text(defaults.converter.duty_max);
+  form[Field::diodeDrop] = advice::decimal_text(defaults.converter.diode_drop_v);
   form.grade = defaults.grade;
+  // As the choices show them: the advice's own defaults, named.
+  form.regulation = "none";
+  form.rectifier = "ideal";
   return form;
 }
 
@@ -158,6 +187,7 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings,
   if (form.insulation == "tiw") o.insulation = advice::Insulation::triple_insulated;
   if (form.insulation == "tape") o.insulation = advice::Insulation::tape;
   if (form.insulation == "none") o.insulation = advice::Insulation::none;
+  readConverter(form, reading);
   showInputProblem(reading);
   o.grade = form.grade == 1 ? 1 : 2;
   o.material =
@@ -182,7 +212,8 @@ bool isWorkedExample(const FormTexts& form) {
   const FormTexts example = defaultForm();
   return form.texts == example.texts && form.grade == example.grade &&
          form.series == example.series && form.material == example.material &&
-         form.insulation == example.insulation;
+         form.insulation == example.insulation && form.regulation == example.regulation &&
+         form.rectifier == example.rectifier;
 }
 
 namespace {
@@ -224,6 +255,13 @@ std::string setChoice(FormTexts& form, const std::string& name, const std::strin
     if (text != "tiw" && text != "tape" && text != "none")
       return value + "нужно tiw, tape или none";
     form.insulation = text;
+  } else if (name == "regulation") {
+    if (text != "none" && text != "pwm") return value + "нужно none или pwm";
+    form.regulation = text;
+  } else if (name == "rectifier") {
+    if (text != "ideal" && text != "bridge" && text != "centre-tap")
+      return value + "нужно ideal, bridge или centre-tap";
+    form.rectifier = text;
   } else if (name == "material") {
     // A name the catalogue does not know may be one of the user's own materials,
     // loaded or not: the form keeps it, and its reading says which.
@@ -237,6 +275,9 @@ std::string setChoice(FormTexts& form, const std::string& name, const std::strin
   }
   return {};
 }
+
+// Between the bottom and the top of the supply's range, as --supply=MIN..MAX has it.
+const std::string kRangeMark = "..";
 
 // The loads' six fields from texts "VOLTS:AMPS", in order; the rest empty.
 std::string setLoads(FormTexts& form, const std::vector<std::string>& texts) {
@@ -264,11 +305,18 @@ std::vector<advice::DesignOption> formOptions(const FormTexts& form) {
           loads.texts.push_back(form[loadVoltage(k)] + ":" + form[loadCurrent(k)]);
       continue;
     }
+    if (i == index(Field::supplyMin)) continue;  // with the supply, as the command line has it
+    if (i == index(Field::supply) && !blank(form[Field::supplyMin])) {
+      options.push_back({name, {form[Field::supplyMin] + kRangeMark + form[Field::supply]}});
+      continue;
+    }
     options.push_back({name, {form.texts[i]}});
   }
   options.push_back({"grade", {std::to_string(form.grade)}});
   if (!form.material.empty()) options.push_back({"material", {form.material}});
   if (!form.insulation.empty()) options.push_back({"insulation", {form.insulation}});
+  if (!form.regulation.empty()) options.push_back({"regulation", {form.regulation}});
+  if (!form.rectifier.empty()) options.push_back({"rectifier", {form.rectifier}});
   if (const std::string series = seriesText(form.series); !series.empty())
     options.push_back({"series", {series}});
   return options;
@@ -280,7 +328,8 @@ FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, F
     if (option.texts.empty()) continue;
     const auto field = std::find(kFieldOptions.begin(), kFieldOptions.end(), option.name);
     const bool choice = option.name == "grade" || option.name == "material" ||
-                        option.name == "insulation" || option.name == "series";
+                        option.name == "insulation" || option.name == "regulation" ||
+                        option.name == "rectifier" || option.name == "series";
     if (option.name == "load") {
       result.error = setLoads(result.form, option.texts);
     } else if (field == kFieldOptions.end() && !choice) {
@@ -289,6 +338,14 @@ FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, F
       result.error = "«options." + advice::key_text(option.name) + "» — задано больше одного раза";
     } else if (choice) {
       result.error = setChoice(result.form, option.name, option.texts.front());
+    } else if (option.name == "supply") {
+      // "MIN..MAX" a range, else the supply alone.
+      const std::string& text = option.texts.front();
+      const std::size_t mark = text.find(kRangeMark);
+      result.form[Field::supplyMin] =
+          mark == std::string::npos ? std::string() : text.substr(0, mark);
+      result.form[Field::supply] =
+          mark == std::string::npos ? text : text.substr(mark + kRangeMark.size());
     } else {
       result.form.texts[static_cast<std::size_t>(field - kFieldOptions.begin())] =
           option.texts.front();

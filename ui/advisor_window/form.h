@@ -14,12 +14,15 @@
 //   texts[supply] = "3"                     -> a message for supply: too low for any
 //                                              primary voltage (advice::input_problem)
 //   texts[load3Current] = "1", load3Voltage "" -> message for load3Voltage
+//   texts[supplyMin] = "400" at 310 V       -> a message for supplyMin: above the supply
+//   regulation "pwm", texts[dutyMax] "0,99" -> "Допустимо от 0,5 до 0,98"
 //   material "N87"                          -> options.material N87
 //   material "Мой", ownMaterials holding it -> options.material that one
 //   material "Мой", none loaded             -> not ok; materialMessage "Материал «Мой» не
 //                                              загружен: …" (a design may name one)
 //   formOptions(defaultForm())              -> b "0,2", supply "310", freq "50",
 //                                              load ["12:2", "5:1", "24:0,5"], ku "0,3", …
+//   texts[supplyMin] "141", supply "311"    -> formOptions: supply "141..311"
 //   formFromOptions({{"ku", {"0,4"}}, {"tolerance", {"2"}}}, defaultForm())
 //                                           -> ku "0,4", the rest as given; unknown: tolerance
 //   formFromOptions({{"grade", {"3"}}}, …)  -> error "«options.grade» — «3»: нужно 1 или 2"
@@ -57,21 +60,27 @@ enum class Field : std::size_t {
   tapeLayers,
   tapeThickness,
   leads,
+  supplyMin,  // the bottom of the supply's range; empty: the supply alone
+  dutyMax,
+  diodeDrop,
 };
-inline constexpr std::size_t kFieldCount = 18;
+inline constexpr std::size_t kFieldCount = 21;
 
 // Each field's name: its objectName in the window and its key in old settings.
 inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
     "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",  "load2Voltage",
     "load2Current", "load3Voltage", "load3Current", "ku",           "windingTemp",   "coat",
-    "ambient",      "maxRise",      "tolerance",    "tapeLayers",   "tapeThickness", "leads"};
+    "ambient",      "maxRise",      "tolerance",    "tapeLayers",   "tapeThickness", "leads",
+    "supplyMin",    "dutyMax",      "diodeDrop"};
 
 // The option of zelovit-advise each field's text is the value of, as a design
-// file names it; the loads' fields together make the values of "load".
+// file names it; the loads' fields together make the values of "load", and the
+// supply's bottom and top the one value "MIN..MAX" of "supply".
 inline constexpr std::array<const char*, kFieldCount> kFieldOptions = {
     "b",       "supply",   "freq",      "load",        "load",           "load",
     "load",    "load",     "load",      "ku",          "temp",           "coat",
-    "ambient", "max-rise", "tolerance", "tape-layers", "tape-thickness", "leads"};
+    "ambient", "max-rise", "tolerance", "tape-layers", "tape-thickness", "leads",
+    "supply",  "duty-max", "diode-drop"};
 // A field added to Field needs its option here, or it would not be saved.
 static_assert(std::none_of(kFieldOptions.begin(), kFieldOptions.end(),
                            [](const char* name) { return name == nullptr; }));
@@ -98,6 +107,8 @@ struct FormTexts {
   std::array<bool, 3> series = {true, true, true};  // of kSeries
   std::string material;    // of the user's materials or advice::ferrites(); empty: none
   std::string insulation;  // "tiw", "tape", "none"; empty: by the supply
+  std::string regulation;  // "none", "pwm"; empty: none
+  std::string rectifier;   // "ideal", "bridge", "centre-tap"; empty: ideal
 
   std::string& operator[](Field field) { return texts[index(field)]; }
   const std::string& operator[](Field field) const { return texts[index(field)]; }

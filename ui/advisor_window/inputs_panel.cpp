@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "advice/text.h"
 #include "ui/advisor_window/line_label.h"
@@ -53,7 +55,7 @@ constexpr std::array<FieldText, kFieldCount> kFieldTexts = {{
     {"&Допустимый нагрев", "K",
      "На сколько кольцо может нагреться выше окружающей среды; кольцо, которое греется сильнее, "
      "не рекомендуется."},
-    {"Допуск напря&жений, ±", "%",
+    {"Допуск напряжени&й, ±", "%",
      "На сколько процентов напряжение каждой обмотки может отличаться от нужного: число витков "
      "первичной обмотки подбирается так, чтобы все уложились, от 0,1 до 20 %."},
     {"Лента: сло&ёв", "",
@@ -62,6 +64,16 @@ constexpr std::array<FieldText, kFieldCount> kFieldTexts = {{
     {"Лента: тол&щина", "мм", "Толщина ленты, от 0,01 до 0,5 мм; полиэфирная обычно 0,05 мм."},
     {"Кон&цы обмоток", "мм",
      "Длина вывода на каждом конце обмотки: прибавляется к длине отрезка, от 0 до 1000 мм."},
+    {"Питание не ни&же", "В",
+     "Нижний предел питания, если оно меняется (верхний — «Напряжение питания» выше, при нём "
+     "считаются первичная обмотка и индукция); пусто — питание не меняется."},
+    {"Заполнение не боль&ше", "",
+     "При ШИМ: наибольшее суммарное заполнение двух полупериодов, от 0,5 до 0,98; вторичные "
+     "обмотки считаются при нижнем пределе питания и этом заполнении, а без регулирования оно "
+     "не учитывается."},
+    {"Падение на диоде, &Vf", "В",
+     "Прямое падение напряжения на одном диоде выпрямителя: мост теряет два, средняя точка — "
+     "одно; от 0 до 10 В."},
 }};
 
 constexpr std::array<const char*, 3> kSeriesNames = {"seriesK", "seriesR", "seriesTX"};
@@ -305,9 +317,32 @@ QWidget* InputsPanel::createOptionsPanel() {
   addField(Field::tapeThickness);
   addField(Field::leads);
 
+  addField(Field::supplyMin);
+  // A choice of named values, the first of them the advice's default.
+  using Items = std::initializer_list<std::pair<const char*, const char*>>;
+  auto addChoiceOf = [&](const char* name, const char* caption, const char* hint, Items items) {
+    QComboBox* combo = addChoice(name, caption, u(hint));
+    for (const auto& [text, value] : items) combo->addItem(u(text), QLatin1String(value));
+    return combo;
+  };
+  regulation_ = addChoiceOf("regulation", "Ре&гулирование",
+                            "Без регулирования полумост работает с постоянным заполнением, и "
+                            "выходы меняются вместе с питанием; ШИМ снижает их до нужных, а "
+                            "вторичные обмотки рассчитываются с запасом на нижний предел.",
+                            {{"нет", "none"}, {"ШИМ", "pwm"}});
+  addField(Field::dutyMax);
+  rectifier_ =
+      addChoiceOf("rectifier", "Выпрямите&ль",
+                  "Как выпрямляются выходы: идеальный не учитывается (так считает "
+                  "калькулятор), мост теряет на двух диодах, средняя точка — на одном "
+                  "и удваивает витки вторичной обмотки в отверстии.",
+                  {{"не учитывать", "ideal"}, {"мост", "bridge"}, {"средняя точка", "centre-tap"}});
+  addField(Field::diodeDrop);
+
   grid->addWidget(
       messageLine({Field::ku, Field::tolerance, Field::windingTemp, Field::coat, Field::ambient,
-                   Field::maxRise, Field::tapeLayers, Field::tapeThickness, Field::leads},
+                   Field::maxRise, Field::tapeLayers, Field::tapeThickness, Field::leads,
+                   Field::supplyMin, Field::dutyMax, Field::diodeDrop},
                   panel),
       row++, 0, 1, 3);
 
@@ -372,14 +407,18 @@ void InputsPanel::buildOptionsPanel() {
   grade_->setCurrentIndex(std::max(grade_->findData(storedForm_.grade), 0));
   fillMaterials(storedForm_.material);
   insulation_->setCurrentIndex(std::max(insulation_->findData(qText(storedForm_.insulation)), 0));
+  regulation_->setCurrentIndex(std::max(regulation_->findData(qText(storedForm_.regulation)), 0));
+  rectifier_->setCurrentIndex(std::max(rectifier_->findData(qText(storedForm_.rectifier)), 0));
   for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(storedForm_.series[k]);
   showStoredRingsFile();
   showMaterialMessage();
 
-  connectFields(Field::ku, Field::leads);
+  connectFields(Field::ku, Field::diodeDrop);
   connect(grade_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
   connect(material_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
   connect(insulation_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
+  connect(regulation_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
+  connect(rectifier_, &QComboBox::currentIndexChanged, this, &InputsPanel::changed);
   for (QCheckBox* box : series_) connect(box, &QCheckBox::toggled, this, &InputsPanel::changed);
 
   const auto edit = [this](Field field) -> QWidget* { return fields_[index(field)].edit; };
@@ -396,7 +435,12 @@ void InputsPanel::buildOptionsPanel() {
                                  insulation_,
                                  edit(Field::tapeLayers),
                                  edit(Field::tapeThickness),
-                                 edit(Field::leads)};
+                                 edit(Field::leads),
+                                 edit(Field::supplyMin),
+                                 regulation_,
+                                 edit(Field::dutyMax),
+                                 rectifier_,
+                                 edit(Field::diodeDrop)};
   order.insert(order.end(), series_.begin(), series_.end());
   order.insert(order.end(), {ownRingsButton_, forgetRingsButton_, drawerButton_});
   if (nextInTabOrder_ != nullptr) order.push_back(nextInTabOrder_);
@@ -437,6 +481,8 @@ FormTexts InputsPanel::form() const {
   form.grade = grade_->currentData().toInt();
   form.material = material_->currentData().toString().toStdString();
   form.insulation = insulation_->currentData().toString().toStdString();
+  form.regulation = regulation_->currentData().toString().toStdString();
+  form.rectifier = rectifier_->currentData().toString().toStdString();
   for (std::size_t k = 0; k < series_.size(); ++k) form.series[k] = series_[k]->isChecked();
   return form;
 }
@@ -451,6 +497,8 @@ void InputsPanel::setForm(const FormTexts& form) {
   grade_->setCurrentIndex(std::max(grade_->findData(form.grade), 0));
   fillMaterials(form.material);
   insulation_->setCurrentIndex(std::max(insulation_->findData(qText(form.insulation)), 0));
+  regulation_->setCurrentIndex(std::max(regulation_->findData(qText(form.regulation)), 0));
+  rectifier_->setCurrentIndex(std::max(rectifier_->findData(qText(form.rectifier)), 0));
   for (std::size_t k = 0; k < series_.size(); ++k) series_[k]->setChecked(form.series[k]);
 }
 

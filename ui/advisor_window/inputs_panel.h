@@ -17,8 +17,9 @@
 // Object names: the fields by their form names (bMax … maxRise), each with
 // "<name>Message"; exampleNote, optionsToggle, and once unfolded
 // optionsPanel, grade, material, ownMaterials, materialsFile, materialMessage,
-// seriesK, seriesR, seriesTX, seriesMessage, ownRings, forgetRings, ringsFile,
-// ringsMessage, drawer. The panel itself is inputsScroll.
+// insulation, regulation, rectifier, seriesK, seriesR, seriesTX, seriesMessage,
+// ownRings, forgetRings, ringsFile, ringsMessage, drawer. The panel itself is
+// inputsScroll.
 //
 // The material list has the user's own materials first, each marked «мой», then
 // the catalogue's that no own material of the same name stands in for; a
@@ -121,6 +122,8 @@ class InputsPanel : public QScrollArea {
   QComboBox* grade_ = nullptr;
   QComboBox* material_ = nullptr;
   QComboBox* insulation_ = nullptr;
+  QComboBox* regulation_ = nullptr;
+  QComboBox* rectifier_ = nullptr;
   std::array<QCheckBox*, 3> series_{};
   QLabel* seriesMessage_ = nullptr;
   QToolButton* optionsToggle_ = nullptr;

@@ -43,7 +43,7 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   showFailing_->setObjectName(QStringLiteral("showFailing"));
   describe(showFailing_, u("Показать все кольца"),
            u("Показывает и кольца, которые не подходят: серым, с причиной в примечании."));
-  onlyOwn_ = new QCheckBox(u("Только мои ко&льца"), this);
+  onlyOwn_ = new QCheckBox(u("Только мои кол&ьца"), this);
   onlyOwn_->setObjectName(QStringLiteral("onlyOwn"));
   describe(onlyOwn_, u("Только мои кольца"),
            u("Подбирает кольцо только из ваших: из ящика колец и файла «Мои кольца»."));

@@ -55,6 +55,13 @@ void readFields(const QSettings& settings, FormTexts& form) {
   readText(settings, "insulation", kLongestField, insulation);
   if (insulation == "tiw" || insulation == "tape" || insulation == "none")
     form.insulation = insulation;
+  std::string regulation;
+  readText(settings, "regulation", kLongestField, regulation);
+  if (regulation == "none" || regulation == "pwm") form.regulation = regulation;
+  std::string rectifier;
+  readText(settings, "rectifier", kLongestField, rectifier);
+  if (rectifier == "ideal" || rectifier == "bridge" || rectifier == "centre-tap")
+    form.rectifier = rectifier;
   const QString grade = settings.value(QStringLiteral("grade")).toString();
   if (grade == QLatin1String("1") || grade == QLatin1String("2")) form.grade = grade.toInt();
   for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)

@@ -431,6 +431,36 @@ TEST_F(AdvisorWindowTest, AsksForSomeSeriesWhenNoneIsChosen) {
     EXPECT_TRUE(name.startsWith(QStringLiteral("R "))) << name.toStdString();
 }
 
+// The converter from the keyboard: a supply range, PWM with its duty, a
+// centre tap; the windings show both halves and the report the converter.
+TEST_F(AdvisorWindowTest, TheConverterIsChosenFromTheKeyboard) {
+  find<QToolButton>("optionsToggle")->setChecked(true);
+  typeInto(Field::supplyMin, QStringLiteral("141"));
+  QComboBox* regulation = find<QComboBox>("regulation");
+  regulation->setFocus();
+  QTest::keyClick(regulation, Qt::Key_Down);
+  EXPECT_EQ(regulation->currentData().toString(), QStringLiteral("pwm"));
+  EXPECT_EQ(window->currentAdvice().options.converter.duty_max, 0.9);  // the default, until typed
+  typeInto(Field::dutyMax, QStringLiteral("0,98"));
+  QComboBox* rectifier = find<QComboBox>("rectifier");
+  rectifier->setFocus();
+  QTest::keyClick(rectifier, Qt::Key_Down);
+  QTest::keyClick(rectifier, Qt::Key_Down);
+  EXPECT_EQ(rectifier->currentData().toString(), QStringLiteral("centre-tap"));
+
+  const advice::Advice& a = window->currentAdvice();
+  EXPECT_EQ(a.options.converter.supply_min_v, 141);
+  EXPECT_EQ(a.options.converter.duty_max, 0.98);
+  ASSERT_TRUE(a.recommended.has_value());
+  const advice::RingAdvice& best = a.rings[*a.recommended];
+  const QStringList turns = column(windings(), 1);
+  ASSERT_EQ(turns.size(), 4);
+  EXPECT_EQ(turns[1], QStringLiteral("2 × %1 (отвод от середины)").arg(best.windings[1].turns));
+  EXPECT_TRUE(window->reportText().contains(
+      u("Преобразователь: питание от 141 до 310 В, полумост с ШИМ-регулированием")));
+  EXPECT_TRUE(find<QLabel>("ringLines")->text().contains(u("ШИМ снижает выходы")));
+}
+
 TEST_F(AdvisorWindowTest, WithAMaterialShowsLossTemperatureAndWarnings) {
   const int kLoss = ringSection(RingColumn::total_loss);
   const int kTemperature = ringSection(RingColumn::core_temp);

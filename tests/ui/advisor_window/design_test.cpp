@@ -168,7 +168,7 @@ TEST_F(DesignTest, KeysOfANewerProgramAreNamedAndWrittenBack) {
   ASSERT_TRUE(window->openDesign(fixture("newer.zelovit")));
   EXPECT_EQ(window->statusBar()->currentMessage(),
             u("Файл «newer.zelovit» записан более новой версией программы (2): пропущено "
-              "«window», «options.colour», «options.rectifier»"));
+              "«window», «options.colour», «options.snubber»"));
   EXPECT_TRUE(messages.isEmpty());
   const QString copy = folder.filePath(QStringLiteral("copy.zelovit"));
   ASSERT_TRUE(window->saveDesign(copy));
@@ -176,7 +176,7 @@ TEST_F(DesignTest, KeysOfANewerProgramAreNamedAndWrittenBack) {
   ASSERT_FALSE(again.error.has_value());
   ASSERT_NE(again.design.option("colour"), nullptr);
   EXPECT_EQ(again.design.option("colour")->texts, std::vector<std::string>{"red"});
-  EXPECT_EQ(again.design.option("rectifier")->texts, std::vector<std::string>{"bridge"});
+  EXPECT_EQ(again.design.option("snubber")->texts, std::vector<std::string>{"rc"});
 }
 
 TEST_F(DesignTest, ADamagedFileIsSaidInRussianAndTheWindowStaysAsItWas) {

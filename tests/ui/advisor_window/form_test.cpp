@@ -50,6 +50,17 @@ TEST(AdvisorForm, GivesEachBadFieldItsOwnMessage) {
        "больше нуля; нужно больше 3,2 В"},
       {Field::frequency, "20000", Field::frequency,
        "Частота 20000 кГц вне пределов подбора: допустимо от 0,001 до 10000 кГц"},
+      // The supply's range: its bottom under the field that sets it.
+      {Field::supplyMin, "x", Field::supplyMin, "«x» — не число"},
+      {Field::supplyMin, "400", Field::supplyMin,
+       "Напряжение питания: нижний предел 400 В выше верхнего 310 В"},
+      {Field::supplyMin, "3", Field::supplyMin,
+       "Напряжение питания 3 В слишком мало: первичной обмотке остаётся Uпит/2 − 1,6 В, не "
+       "больше нуля; нужно больше 3,2 В"},
+      {Field::diodeDrop, "-1", Field::diodeDrop, "Допустимо от 0 до 10"},
+      // Without PWM the duty is not read at all.
+      {Field::dutyMax, "5", Field::dutyMax, ""},
+      {Field::supplyMin, "", Field::supplyMin, ""},
       // Good texts: the other separator, spaces, the bounds themselves.
       {Field::bMax, "0.2", Field::bMax, ""},
       {Field::bMax, " 0,25 ", Field::bMax, ""},
@@ -86,6 +97,36 @@ TEST(AdvisorForm, ReadsTheWorkedExampleWithEitherSeparator) {
   const advisor_window::FormReading dot = advisor_window::readForm(form);
   EXPECT_EQ(dot.inputs.b_max_t, comma.inputs.b_max_t);
   EXPECT_EQ(dot.inputs.loads[2].current_a, comma.inputs.loads[2].current_a);
+}
+
+// The converter as the options choose it; the defaults are the advice's.
+TEST(AdvisorForm, ReadsTheConverter) {
+  FormTexts form = advisor_window::defaultForm();
+  const advice::Converter defaults;
+  const advice::Converter plain = advisor_window::readForm(form).options.converter;
+  EXPECT_FALSE(plain.supply_min_v);
+  EXPECT_EQ(plain.regulation, advice::Regulation::none);
+  EXPECT_EQ(plain.duty_max, defaults.duty_max);
+  EXPECT_EQ(plain.rectifier, advice::Rectifier::ideal);
+  EXPECT_EQ(plain.diode_drop_v, defaults.diode_drop_v);
+  form[Field::supplyMin] = "141";
+  form[Field::supply] = "311";
+  form.regulation = "pwm";
+  form[Field::dutyMax] = "0,98";
+  form.rectifier = "centre-tap";
+  form[Field::diodeDrop] = "1";
+  const advisor_window::FormReading pwm = advisor_window::readForm(form);
+  ASSERT_TRUE(pwm.ok());
+  EXPECT_EQ(pwm.options.converter.supply_min_v, 141);
+  EXPECT_EQ(pwm.options.converter.regulation, advice::Regulation::pwm);
+  EXPECT_EQ(pwm.options.converter.duty_max, 0.98);
+  EXPECT_EQ(pwm.options.converter.rectifier, advice::Rectifier::centre_tap);
+  EXPECT_EQ(pwm.options.converter.diode_drop_v, 1);
+  form[Field::dutyMax] = "0,99";
+  EXPECT_EQ(advisor_window::readForm(form).messages[advisor_window::index(Field::dutyMax)],
+            "Допустимо от 0,5 до 0,98");
+  form.rectifier = "bridge";
+  EXPECT_EQ(advisor_window::readForm(form).options.converter.rectifier, advice::Rectifier::bridge);
 }
 
 TEST(AdvisorForm, LeavesOutEmptyLoadsAndAsksForAtLeastOne) {
@@ -163,6 +204,10 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
   form[Field::bMax] = "0,2x";  // as typed, wrong or not
   form.material = "N87";
   form.series = {true, false, true};
+  form[Field::supplyMin] = "141";  // the supply's range, one value as --supply has it
+  form[Field::supply] = "311";
+  form.regulation = "pwm";
+  form.rectifier = "centre-tap";
   const std::vector<advice::DesignOption> options = advisor_window::formOptions(form);
   const auto texts = [&options](const char* name) {
     for (const advice::DesignOption& o : options)
@@ -176,6 +221,9 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
   EXPECT_EQ(texts("grade"), std::vector<std::string>{"2"});
   EXPECT_EQ(texts("material"), std::vector<std::string>{"N87"});
   EXPECT_EQ(texts("series"), std::vector<std::string>{"К,TX"});
+  EXPECT_EQ(texts("supply"), std::vector<std::string>{"141..311"});
+  EXPECT_EQ(texts("regulation"), std::vector<std::string>{"pwm"});
+  EXPECT_EQ(texts("rectifier"), std::vector<std::string>{"centre-tap"});
 
   std::vector<advice::DesignOption> more = options;
   more.push_back({"colour", {"red"}});
@@ -187,6 +235,8 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
   std::swap(expected[Field::load2Current], expected[Field::load3Current]);
   EXPECT_EQ(back.form.texts, expected.texts);
   EXPECT_EQ(back.form.material, "N87");
+  EXPECT_EQ(back.form.regulation, "pwm");
+  EXPECT_EQ(back.form.rectifier, "centre-tap");
   EXPECT_EQ(back.form.series, form.series);
   ASSERT_EQ(back.unknown.size(), 1u);
   EXPECT_EQ(back.unknown[0].name, "colour");
@@ -196,6 +246,9 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
     const char* error;
   } wrong[] = {
       {{"grade", {"3"}}, "«options.grade» — «3»: нужно 1 или 2"},
+      {{"regulation", {"ШИМ"}}, "«options.regulation» — «ШИМ»: нужно none или pwm"},
+      {{"rectifier", {"bridge "}},
+       "«options.rectifier» — «bridge »: нужно ideal, bridge или centre-tap"},
       {{"material", {"N\x7f"}}, "«options.material» — не название материала"},
       {{"series", {"К,W"}}, "«options.series» — «К,W»: нет такой серии (К, R или TX)"},
       {{"series", {""}}, "«options.series» — «»: нет такой серии (К, R или TX)"},

@@ -54,7 +54,8 @@ TEST_F(AdvisorWindowTest, TabVisitsEveryControlInReadingOrder) {
       "load2Voltage", "load2Current",  "load3Voltage", "load3Current", "optionsToggle",
       "ku",           "tolerance",     "grade",        "windingTemp",  "coat",
       "material",     "ownMaterials",  "ambient",      "maxRise",      "insulation",
-      "tapeLayers",   "tapeThickness", "leads",        "seriesK",      "seriesR",
+      "tapeLayers",   "tapeThickness", "leads",        "supplyMin",    "regulation",
+      "dutyMax",      "rectifier",     "diodeDrop",    "seriesK",      "seriesR",
       "seriesTX",     "ownRings",      "drawer",       "showFailing",  "order",
       "rings",        "windings",      "copyReport",   "savePdf",      "bMax"};
   QStringList visited = {QApplication::focusWidget()->objectName()};
@@ -264,9 +265,11 @@ TEST_F(AdvisorWindowTest, EveryControlHasANameAndADescription) {
 
 TEST_F(AdvisorWindowTest, OptionsExplainThemselvesInOneSentence) {
   find<QToolButton>("optionsToggle")->click();
-  for (const char* name : {"ku", "grade", "windingTemp", "coat", "material", "ambient", "maxRise",
-                           "insulation", "tapeLayers", "tapeThickness", "leads", "seriesK",
-                           "seriesR", "seriesTX", "ownRings", "forgetRings"}) {
+  for (const char* name :
+       {"ku",         "grade",      "windingTemp", "coat",          "material", "ambient",
+        "maxRise",    "insulation", "tapeLayers",  "tapeThickness", "leads",    "supplyMin",
+        "regulation", "dutyMax",    "rectifier",   "diodeDrop",     "seriesK",  "seriesR",
+        "seriesTX",   "ownRings",   "forgetRings"}) {
     SCOPED_TRACE(name);
     const QString hint = find<QWidget>(name)->toolTip();
     EXPECT_TRUE(hint.endsWith(QLatin1Char('.')));
