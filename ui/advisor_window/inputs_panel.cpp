@@ -109,6 +109,14 @@ void chainTabOrder(const std::vector<QWidget*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+// The name of a file of the user's and what it gave, wrapped to the panel's width.
+QLabel* fileLabel(const QString& objectName, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(objectName);
+  label->setWordWrap(true);
+  return label;
+}
+
 // A button that does what the window's `action` does, named and explained.
 QPushButton* actionButton(QAction* action, const QString& text, const char* objectName,
                           const QString& name, const QString& hint, QWidget* parent) {
@@ -258,6 +266,16 @@ QWidget* InputsPanel::createOptionsPanel() {
   addField(Field::ku);
   addField(Field::tolerance);
 
+  // A file of the user's: its buttons in a row, its name under them, then what is wrong with it.
+  auto addFileRows = [&](std::initializer_list<QWidget*> buttons, QLabel* name, QLabel* message) {
+    auto* line = new QHBoxLayout;
+    for (QWidget* button : buttons) line->addWidget(button);
+    line->addStretch(1);
+    grid->addLayout(line, row++, 0, 1, 3);
+    grid->addWidget(name, row++, 0, 1, 3);
+    grid->addWidget(message, row++, 0, 1, 3);
+  };
+
   // A choice among a few, captioned and explained like the fields.
   auto addChoice = [&](const char* name, const char* caption, const QString& hint) {
     auto* combo = new QComboBox(panel);
@@ -291,17 +309,10 @@ QWidget* InputsPanel::createOptionsPanel() {
       u("Загружает свои ферриты из текстового файла: потери, Bнас и μ по своему справочнику. "
         "Они стоят в списке материалов первыми, с пометкой «мой»."),
       panel);
-  materialsFileLabel_ = new QLabel(panel);
-  materialsFileLabel_->setObjectName(QStringLiteral("materialsFile"));
-  materialsFileLabel_->setWordWrap(true);
   // Under the choice, across the panel: beside the fields the file's name would wrap.
-  auto* materialsRow = new QHBoxLayout;
-  materialsRow->addWidget(ownMaterialsButton_);
-  materialsRow->addStretch(1);
-  grid->addLayout(materialsRow, row++, 0, 1, 3);
-  grid->addWidget(materialsFileLabel_, row++, 0, 1, 3);
+  materialsFileLabel_ = fileLabel(QStringLiteral("materialsFile"), panel);
   materialMessage_ = messageLabel(QStringLiteral("materialMessage"), panel);
-  grid->addWidget(materialMessage_, row++, 0, 1, 3);
+  addFileRows({ownMaterialsButton_}, materialsFileLabel_, materialMessage_);
   addField(Field::ambient);
   addField(Field::maxRise);
 
@@ -372,17 +383,10 @@ QWidget* InputsPanel::createOptionsPanel() {
   describe(forgetRingsButton_, u("Убрать мои кольца"), forgetHint);
   forgetRingsButton_->setEnabled(false);
   connect(forgetRingsButton_, &QPushButton::clicked, this, &InputsPanel::forgetRingsRequested);
-  ringsFileLabel_ = new QLabel(u("не загружены"), panel);
-  ringsFileLabel_->setObjectName(QStringLiteral("ringsFile"));
-  ringsFileLabel_->setWordWrap(true);
-  auto* ownRow = new QHBoxLayout;
-  ownRow->addWidget(ownRingsButton_);
-  ownRow->addWidget(forgetRingsButton_);
-  ownRow->addStretch(1);
-  grid->addLayout(ownRow, row++, 0, 1, 3);
-  grid->addWidget(ringsFileLabel_, row++, 0, 1, 3);
+  ringsFileLabel_ = fileLabel(QStringLiteral("ringsFile"), panel);
+  ringsFileLabel_->setText(u("не загружены"));
   ringsMessage_ = messageLabel(QStringLiteral("ringsMessage"), panel);
-  grid->addWidget(ringsMessage_, row++, 0, 1, 3);
+  addFileRows({ownRingsButton_, forgetRingsButton_}, ringsFileLabel_, ringsMessage_);
 
   drawerButton_ = actionButton(
       drawerAction_, drawerAction_->text(), "drawer", u("Ящик колец"),
