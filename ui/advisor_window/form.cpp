@@ -301,7 +301,8 @@ std::vector<advice::DesignOption> formOptions(const FormTexts& form) {
       if (i != index(Field::load1Voltage)) continue;
       advice::DesignOption& loads = options.emplace_back(advice::DesignOption{"load", {}});
       for (std::size_t k = 0; k < 3; ++k)
-        if (!blank(form[loadVoltage(k)]) || !blank(form[loadCurrent(k)]))
+        // As typed: a space alone is kept, or the design would not read back the same.
+        if (!form[loadVoltage(k)].empty() || !form[loadCurrent(k)].empty())
           loads.texts.push_back(form[loadVoltage(k)] + ":" + form[loadCurrent(k)]);
       continue;
     }

@@ -240,6 +240,14 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
   EXPECT_EQ(back.form.series, form.series);
   ASSERT_EQ(back.unknown.size(), 1u);
   EXPECT_EQ(back.unknown[0].name, "colour");
+  // A space typed alone comes back as typed (advisor_settings_fuzz found it lost).
+  FormTexts spaced = advisor_window::defaultForm();
+  spaced[Field::load3Voltage] = " ";
+  spaced[Field::load3Current] = "";
+  EXPECT_EQ(advisor_window::formFromOptions(advisor_window::formOptions(spaced),
+                                            advisor_window::defaultForm())
+                .form.texts,
+            spaced.texts);
 
   const struct {
     advice::DesignOption option;
