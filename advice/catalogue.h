@@ -30,6 +30,10 @@ struct Ring {
   double outer_d_mm = 0;  // D
   double inner_d_mm = 0;  // d
   double height_mm = 0;   // h
+  // What a user may say of a ring of their own (own_rings.h); a standard ring says none of it.
+  int quantity = 0;           // how many the user has; 0: not said
+  std::string material = {};  // the ferrite as the user names it; empty: not known
+  double mu = 0;              // initial permeability, measured; 0: not known
 };
 
 // The name users write for a standard ring: "К32×20×9", "R 40×24×16", "TX 22×14×6.4".

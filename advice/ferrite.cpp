@@ -20,6 +20,11 @@ const Ferrite* find_ferrite(std::string_view name, std::span<const Ferrite> amon
   return nullptr;
 }
 
+const Ferrite* find_own_first(std::string_view name, std::span<const Ferrite> own) {
+  const Ferrite* found = find_ferrite(name, own);
+  return found != nullptr ? found : find_ferrite(name);
+}
+
 const LossRow* loss_row(const Ferrite& ferrite, double f_khz) {
   const LossRow* holding = nullptr;
   for (const LossRow& row : ferrite.rows)

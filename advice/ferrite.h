@@ -13,8 +13,9 @@
 //   find_ferrite("n87")->rows[0].alpha               -> 1.3589… (fitted to TDK's points)
 //   find_ferrite("2000НМ")->rows.empty()             -> true (no loss data found)
 //   find_ferrite("N88")                              -> nullptr
-//   loss_row(*find_ferrite("N87"), 200)->f_min_khz   -> 200 (a shared boundary takes the upper)
-//   loss_row(*find_ferrite("N87"), 600)              -> nullptr (no data at 600 kHz)
+//   find_own_first("n87", own)                       -> own's N87 if it holds one, else the
+//   catalogue's loss_row(*find_ferrite("N87"), 200)->f_min_khz   -> 200 (a shared boundary takes
+//   the upper) loss_row(*find_ferrite("N87"), 600)              -> nullptr (no data at 600 kHz)
 //   sine_loss_density(N87 row 0, 25, 0.2, 100)       -> 57000 W/m³ (TDK: 57 kW/m³)
 //   sine_loss_density(N87 row 0, 100, 0.2, 60)       -> 531,2 kW/m³ (1.42 times the 100 °C loss)
 //   square_wave_loss_density(N87 row 0, 100, 0.2, 100) -> 375000·0.92739 = 347,8 kW/m³
@@ -69,6 +70,10 @@ std::span<const Ferrite> ferrites();
 // The ferrite of that name among `among`, Cyrillic and Latin look-alikes and
 // case alike (fold_name); nullptr if none.
 const Ferrite* find_ferrite(std::string_view name, std::span<const Ferrite> among = ferrites());
+
+// The ferrite of that name among the user's own materials (materials_file.h),
+// else the catalogue's: an own material may give a catalogue ferrite other data.
+const Ferrite* find_own_first(std::string_view name, std::span<const Ferrite> own);
 
 // The last row that holds f_khz (f_min ≤ f ≤ f_max), or nullptr.
 const LossRow* loss_row(const Ferrite& ferrite, double f_khz);

@@ -61,9 +61,12 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
   return length;
 }
 
+constexpr std::size_t kMostRingFields = 9;
+using RingFields = std::array<std::string_view, kMostRingFields>;
+
 // Splits a line on runs of TAB, leading and trailing ones ignored, into at
-// most 4 fields; returns how many there are.
-std::size_t split_on_tabs(std::string_view line, std::array<std::string_view, 4>& fields) {
+// most kMostRingFields fields; returns how many there are.
+std::size_t split_on_tabs(std::string_view line, RingFields& fields) {
   std::size_t count = 0;
   for (std::size_t start = line.find_first_not_of('\t'); start != std::string_view::npos; ++count) {
     const std::size_t tab = std::min(line.find('\t', start), line.size());
@@ -73,21 +76,95 @@ std::size_t split_on_tabs(std::string_view line, std::array<std::string_view, 4>
   return count;
 }
 
+// The power of ten of the first significant digit of a number that
+// from_chars read whole, digits[.digits][e[sign]digits]: 2 for "123.4", -3 for
+// "0.00123"; the exponent saturates far beyond any double's.
+long long leading_exponent(std::string_view number) {
+  constexpr long long kFar = 1'000'000;
+  long long integer_digits = 0;    // before the point, leading zeros too
+  long long digit = 0;             // digits seen, the point not counted
+  std::optional<long long> first;  // which digit is the first that is not 0
+  bool point = false;
+  std::size_t i = 0;
+  for (; i < number.size() && (is_digit(number[i]) || number[i] == '.'); ++i) {
+    if (number[i] == '.') {
+      point = true;
+      continue;
+    }
+    if (!point) ++integer_digits;
+    if (!first && number[i] != '0') first = digit;
+    ++digit;
+  }
+  if (!first) return -kFar;  // zero
+  long long exponent = 0;
+  const bool negative = i + 1 < number.size() && number[i + 1] == '-';
+  for (std::size_t k = i + 1; k < number.size(); ++k)
+    if (is_digit(number[k])) exponent = std::min(exponent * 10 + (number[k] - '0'), kFar);
+  return integer_digits - 1 - *first + (negative ? -exponent : exponent);
+}
+
 using Problem = RingsFileError::Problem;
 
-// What is wrong with a dimension's text, if anything.
-std::optional<Problem> dimension_problem(std::string_view text, double& value) {
+using Field = RingsFileError::Field;
+
+// A numeric field's value, or what is wrong with its text.
+std::optional<Problem> number_problem(Field field, std::string_view text, double& value) {
   const std::optional<double> parsed = parse_decimal(text);
   if (!parsed) return Problem::not_a_number;
   value = *parsed;
-  if (!(value > 0)) return Problem::not_above_zero;
-  if (value > kLargestRingMm) return Problem::above_largest;
+  return ring_value_problem(field, value);
+}
+
+bool not_given(std::string_view text) {
+  return text == "-";
+}
+
+// "-" or «неизвестен», in either case.
+bool unknown_material(std::string_view text) {
+  return not_given(text) || fold_name(text) == fold_name("неизвестен");
+}
+
+// The optional fields after h of a line of `count` fields.
+std::optional<std::pair<Field, Problem>> parse_ring_extras(const RingFields& fields,
+                                                           std::size_t count, Ring& ring,
+                                                           TestWinding& test) {
+  const auto given = [&](Field field) {
+    return count > static_cast<std::size_t>(field) && !not_given(fields[field]);
+  };
+  double value = 0;
+  if (given(Field::quantity)) {
+    if (auto problem = number_problem(Field::quantity, fields[Field::quantity], value))
+      return std::pair(Field::quantity, *problem);
+    ring.quantity = static_cast<int>(value);
+  }
+  if (given(Field::material) && !unknown_material(fields[Field::material])) {
+    if (!printable_utf8(fields[Field::material]))
+      return std::pair(Field::material, Problem::unprintable);
+    ring.material = fields[Field::material];
+  }
+  if (given(Field::test_inductance) != given(Field::test_turns))
+    return std::pair(given(Field::test_turns) ? Field::test_inductance : Field::test_turns,
+                     Problem::test_half);
+  if (given(Field::test_inductance)) {
+    if (auto problem = number_problem(Field::test_inductance, fields[Field::test_inductance],
+                                      test.inductance_uh))
+      return std::pair(Field::test_inductance, *problem);
+    if (auto problem = number_problem(Field::test_turns, fields[Field::test_turns], value))
+      return std::pair(Field::test_turns, *problem);
+    test.turns = static_cast<int>(value);
+  }
+  if (given(Field::mu)) {
+    if (test.given()) return std::pair(Field::mu, Problem::mu_twice);
+    if (auto problem = number_problem(Field::mu, fields[Field::mu], ring.mu))
+      return std::pair(Field::mu, *problem);
+  }
+  if (test.given()) ring.mu = mu_from_test_winding(ring, test);
   return std::nullopt;
 }
 
 // The ring on one line's fields, or the error for the field at fault.
-std::optional<RingsFileError> parse_ring_line(const std::array<std::string_view, 4>& fields,
-                                              Ring& ring) {
+std::optional<RingsFileError> parse_ring_line(const RingFields& fields, std::size_t count,
+                                              Ring& ring, TestWinding& test) {
   const auto fault = [&fields](int field, Problem problem) {
     RingsFileError error;
     error.problem = problem;
@@ -95,37 +172,51 @@ std::optional<RingsFileError> parse_ring_line(const std::array<std::string_view,
     error.written = fields[static_cast<std::size_t>(field)];
     return error;
   };
-  if (fields[0].empty()) return fault(RingsFileError::name, Problem::empty);
-  if (!printable_utf8(fields[0])) return fault(RingsFileError::name, Problem::unprintable);
-  ring.name = fields[0];
+  if (const std::optional<Problem> problem = ring_name_problem(fields[Field::name]))
+    return fault(Field::name, *problem);
+  ring.name = fields[Field::name];
   ring.series = Series::user;
   double* dimensions[] = {&ring.outer_d_mm, &ring.inner_d_mm, &ring.height_mm};
-  for (int k = RingsFileError::outer_d; k <= RingsFileError::height; ++k)
-    if (const std::optional<Problem> problem = dimension_problem(
-            fields[static_cast<std::size_t>(k)], *dimensions[k - RingsFileError::outer_d]))
-      return fault(k, *problem);
-  if (ring.inner_d_mm >= ring.outer_d_mm)
-    return fault(RingsFileError::inner_d, Problem::not_below_outer);
+  for (const Field field : {Field::outer_d, Field::inner_d, Field::height})
+    if (const std::optional<Problem> problem =
+            number_problem(field, fields[field], *dimensions[field - Field::outer_d]))
+      return fault(field, *problem);
+  if (ring.inner_d_mm >= ring.outer_d_mm) return fault(Field::inner_d, Problem::not_below_outer);
+  if (const auto extra = parse_ring_extras(fields, count, ring, test))
+    return fault(extra->first, extra->second);
   return std::nullopt;
+}
+
+bool is_whole(double value) {
+  return std::trunc(value) == value;
 }
 
 }  // namespace
 
-std::optional<double> parse_decimal(std::string_view text) {
+DecimalReading read_decimal(std::string_view text) {
   text = trim_spaces(text);
   const bool plus = !text.empty() && text.front() == '+';
   if (plus) text.remove_prefix(1);  // from_chars takes only a minus
   const std::size_t first = !plus && !text.empty() && text.front() == '-' ? 1 : 0;
   // A digit or a separator comes first: no "inf", no "nan", no second sign.
   if (first == text.size() || !(is_digit(text[first]) || text[first] == '.' || text[first] == ','))
-    return std::nullopt;
+    return {std::nullopt, NumberProblem::not_a_number};
   std::string plain(text);
   std::replace(plain.begin(), plain.end(), ',', '.');
   double value = 0;
   const char* end = plain.data() + plain.size();
   const auto [ptr, error] = std::from_chars(plain.data(), end, value);
-  if (error != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (ptr != end || (error != std::errc() && error != std::errc::result_out_of_range))
+    return {std::nullopt, NumberProblem::not_a_number};
+  if (error == std::errc::result_out_of_range || !std::isfinite(value))
+    return {std::nullopt, leading_exponent(std::string_view(plain).substr(first)) >= 0
+                              ? NumberProblem::too_large
+                              : NumberProblem::too_small};
+  return {value, NumberProblem::none};
+}
+
+std::optional<double> parse_decimal(std::string_view text) {
+  return read_decimal(text).value;
 }
 
 std::string fold_name(std::string_view text) {
@@ -162,6 +253,15 @@ bool printable_utf8(std::string_view text) {
   return true;
 }
 
+bool valid_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = utf8_length(text, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 RingsFile parse_rings(std::string_view content, std::string_view file_name) {
   RingsFile result;
   int line_number = 0;
@@ -178,24 +278,58 @@ RingsFile parse_rings(std::string_view content, std::string_view file_name) {
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos || line[first] == '#') continue;
 
-    std::array<std::string_view, 4> fields;
+    RingFields fields;
     const std::size_t count = split_on_tabs(line, fields);
     std::optional<RingsFileError> error;
     Ring ring;
-    if (count != fields.size()) {
+    TestWinding test;
+    // 4 fields, or more up to 9, less the test winding's inductance without its turns.
+    if (count < 4 || count > kMostRingFields || count == kMostRingFields - 1) {
       error = RingsFileError{};
       error->found = count;
     } else {
-      error = parse_ring_line(fields, ring);
+      error = parse_ring_line(fields, count, ring, test);
     }
     if (error) {
       error->file = file_name;
       error->line = line_number;
-      return {{}, std::move(error)};
+      return {{}, {}, std::move(error)};
     }
     result.rings.push_back(std::move(ring));
+    result.tests.push_back(test);
   }
   return result;
+}
+
+std::optional<RingsFileError::Problem> ring_name_problem(std::string_view name) {
+  if (name.empty()) return Problem::empty;
+  if (!printable_utf8(name)) return Problem::unprintable;
+  if (name.front() == '#') return Problem::comment_mark;
+  return std::nullopt;
+}
+
+double ring_value_largest(RingsFileError::Field field) {
+  switch (field) {
+    case Field::quantity:
+      return kMostPieces;
+    case Field::mu:
+      return kLargestMu;
+    case Field::test_inductance:
+      return kLargestTestInductanceUh;
+    case Field::test_turns:
+      return kMostTestTurns;
+    default:
+      return kLargestRingMm;
+  }
+}
+
+std::optional<RingsFileError::Problem> ring_value_problem(RingsFileError::Field field,
+                                                          double value) {
+  const bool count = field == Field::quantity || field == Field::test_turns;
+  if (count && !is_whole(value)) return Problem::not_whole;
+  if (!(value > 0)) return Problem::not_above_zero;
+  if (value > ring_value_largest(field)) return Problem::above_largest;
+  return std::nullopt;
 }
 
 }  // namespace advice

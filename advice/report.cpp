@@ -228,6 +228,52 @@ Column ring_column(RingColumn column) {
   return {"Примечание", 'l'};
 }
 
+std::string_view ring_column_description(RingColumn column) {
+  switch (column) {
+    case RingColumn::ring:
+      return "Кольцо: серия и размеры D×d×h в миллиметрах или название вашего кольца.";
+    case RingColumn::power:
+      return "Габаритная мощность сердечника по расчёту калькулятора.";
+    case RingColumn::margin:
+      return "На сколько процентов габаритная мощность больше используемой.";
+    case RingColumn::verdict:
+      return "Вердикт калькулятора: достаточен сердечник или мал.";
+    case RingColumn::primary_turns:
+      return "Целые витки первичной обмотки.";
+    case RingColumn::deviation:
+      return "Отклонение напряжения той обмотки, что дальше всех от нужного, в процентах.";
+    case RingColumn::flux:
+      return "Индукция при целых витках первичной обмотки.";
+    case RingColumn::primary_wire:
+      return "Провод первичной обмотки: диаметр меди, при нескольких жилах — их число × диаметр.";
+    case RingColumn::fill:
+      return "Какую долю отверстия за вычетом покрытия занимает медь всех обмоток.";
+    case RingColumn::layers:
+      return "Слои каждой обмотки, начиная с первичной.";
+    case RingColumn::hole_left:
+      return "Диаметр отверстия, которое остаётся после намотки.";
+    case RingColumn::copper_loss:
+      return "Потери в меди всех обмоток, I²R.";
+    case RingColumn::fits:
+      return "Влезают ли обмотки: заполнение не выше Ku и каждому слою хватает места.";
+    case RingColumn::pv:
+      return "Удельные потери в сердечнике при прямоугольном напряжении полумоста.";
+    case RingColumn::core_loss:
+      return "Потери в сердечнике.";
+    case RingColumn::total_loss:
+      return "Потери в сердечнике и в меди вместе.";
+    case RingColumn::rise:
+      return "Нагрев намотанного кольца в неподвижном воздухе.";
+    case RingColumn::core_temp:
+      return "Температура сердечника: окружающий воздух и нагрев.";
+    case RingColumn::warnings:
+      return "Предупреждения кратко: риск насыщения, перегрев.";
+    case RingColumn::note:
+      break;
+  }
+  return "«рекомендуется» или почему кольцо не подходит.";
+}
+
 Cell ring_cell(const RingAdvice& ring, RingColumn column, const Advice& advice, bool recommended) {
   const engine::DesignResults& c = ring.calculator;
   switch (column) {
@@ -296,6 +342,43 @@ Column winding_column(WindingColumn column) {
       break;
   }
   return {"Pмеди, Вт", 'r'};
+}
+
+std::string_view winding_column_description(WindingColumn column) {
+  switch (column) {
+    case WindingColumn::winding:
+      return "Обмотка: первичная или вторичная нагрузки 1, 2, 3.";
+    case WindingColumn::turns:
+      return "Целые витки обмотки.";
+    case WindingColumn::turns_exact:
+      return "Витки по расчёту калькулятора, дробные.";
+    case WindingColumn::voltage:
+      return "Напряжение, которое дают целые витки.";
+    case WindingColumn::deviation:
+      return "Отклонение этого напряжения от напряжения нагрузки.";
+    case WindingColumn::current:
+      return "Ток обмотки: первичный ток или ток нагрузки.";
+    case WindingColumn::wire:
+      return "Провод: диаметр меди, при нескольких жилах — их число × диаметр.";
+    case WindingColumn::wire_exact:
+      return "Диаметр провода по расчёту калькулятора.";
+    case WindingColumn::enamel:
+      return "Класс толщины эмали провода.";
+    case WindingColumn::overall:
+      return "Наружный диаметр провода в эмали.";
+    case WindingColumn::layers:
+      return "Сколько слоёв занимает обмотка.";
+    case WindingColumn::to_cut:
+      return "Сколько провода отрезать: длина одной жилы, при нескольких жилах — столько отрезков.";
+    case WindingColumn::resistance:
+      return "Сопротивление обмотки постоянному току при температуре меди.";
+    case WindingColumn::fr:
+      return "Во сколько раз скин-эффект и эффект близости слоёв увеличивают сопротивление на "
+             "частоте преобразования (верхняя оценка для кольца).";
+    case WindingColumn::loss:
+      break;
+  }
+  return "Потери в меди обмотки, I²·FR·R.";
 }
 
 Cell winding_cell(const Winding& w, WindingColumn column, const Options& options) {

@@ -72,6 +72,8 @@ enum class RingColumn {
 };
 
 Column ring_column(RingColumn column);
+// What a column of the rings table shows, in a sentence, for a hint on its title.
+std::string_view ring_column_description(RingColumn column);
 Cell ring_cell(const RingAdvice& ring, RingColumn column, const Advice& advice, bool recommended);
 
 // Every fact about a winding that a windings table may show.
@@ -94,6 +96,7 @@ enum class WindingColumn {
 };
 
 Column winding_column(WindingColumn column);
+std::string_view winding_column_description(WindingColumn column);
 Cell winding_cell(const Winding& winding, WindingColumn column, const Options& options);
 
 // Titles, alignments and rows of cell texts.

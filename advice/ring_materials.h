@@ -8,7 +8,7 @@
 // Examples:
 //   series_made_in(Series::tx, "N87")     -> no      (a TDK grade; TX is Ferroxcube's)
 //   series_made_in(Series::k, "3C90")     -> no      (a Ferroxcube grade; К is Russian)
-//   series_made_in(Series::r, "3f3")      -> no      (names folded as find_material does)
+//   series_made_in(Series::r, "3f3")      -> no      (names folded as find_ferrite does)
 //   series_made_in(Series::r, "N87")      -> unknown (TDK's own grade, ring table not read)
 //   series_made_in(Series::user, "N87")   -> yes
 //   series_made_in(Series::tx, "N88")     -> unknown (not a material of ours)

@@ -8,6 +8,7 @@
 
 #include "advice/insulation_data.h"
 #include "advice/json.h"
+#include "advice/own_rings.h"
 
 namespace advice {
 
@@ -274,6 +275,15 @@ std::string material_choice_text(const Ferrite& material) {
 }
 
 std::string not_a_number_text(std::string_view written) {
+  switch (read_decimal(written).problem) {
+    case NumberProblem::too_large:
+      return quoted(written) + " — слишком большое число";
+    case NumberProblem::too_small:
+      return quoted(written) + " — слишком близко к нулю";
+    case NumberProblem::none:
+    case NumberProblem::not_a_number:
+      break;
+  }
   return quoted(written) + " — не число";
 }
 
@@ -281,33 +291,72 @@ std::string allowed_text(const Range& range) {
   return "допустимо от " + decimal_text(range.low) + " до " + decimal_text(range.high);
 }
 
+std::string ring_problem_text(RingsFileError::Problem problem, RingsFileError::Field field) {
+  using Problem = RingsFileError::Problem;
+  using Field = RingsFileError::Field;
+  switch (problem) {
+    case Problem::field_count:
+      break;
+    case Problem::empty:
+      return "пусто";
+    case Problem::unprintable:
+      return "не текст UTF-8 или есть управляющие символы";
+    case Problem::comment_mark:
+      return "не может начинаться с «#»: так в файле колец начинается примечание";
+    case Problem::not_a_number:
+      return "не число";
+    case Problem::not_whole:
+      return "нужно целое число";
+    case Problem::not_above_zero:
+      return std::string(kNotAboveZeroText);
+    case Problem::above_largest: {
+      const bool size =
+          field == Field::outer_d || field == Field::inner_d || field == Field::height;
+      return "больше " + fixed_text(ring_value_largest(field), 0) +
+             (size                              ? " мм"
+              : field == Field::test_inductance ? " мкГн"
+                                                : "");
+    }
+    case Problem::not_below_outer:
+      return "должно быть меньше D";
+    case Problem::mu_twice:
+      return "μ следует из пробной обмотки: поставьте «-»";
+    case Problem::test_half:
+      return "нужны и индуктивность пробной обмотки, и её витки";
+  }
+  return "нужно 4 поля через табуляцию (название, D, d, h), по желанию ещё число колец, феррит, "
+         "μ и пробная обмотка (L, мкГн, и витки)";
+}
+
 std::string rings_file_error_text(const RingsFileError& error) {
   using Problem = RingsFileError::Problem;
-  static constexpr std::array<std::string_view, 4> kFields = {
-      "название", "D (наружный диаметр)", "d (внутренний диаметр)", "h (высота)"};
+  static constexpr std::array<std::string_view, 9> kFields = {"название",
+                                                              "D (наружный диаметр)",
+                                                              "d (внутренний диаметр)",
+                                                              "h (высота)",
+                                                              "число колец",
+                                                              "феррит",
+                                                              "μ",
+                                                              "L пробной обмотки (мкГн)",
+                                                              "витки пробной обмотки"};
   std::string text = "Файл " + quoted(error.file) + ", строка " + std::to_string(error.line);
   if (error.field != RingsFileError::whole_line)
-    text += ", поле " + std::string(kFields[static_cast<std::size_t>(error.field)]);
+    text += ", поле " + std::string(kFields.at(static_cast<std::size_t>(error.field)));
   text += ": ";
-  const std::string written = quoted(error.written) + " — ";
+  const auto field = static_cast<RingsFileError::Field>(error.field);
   switch (error.problem) {
     case Problem::field_count:
-      return text + "нужно 4 поля через табуляцию (название, D, d, h), а их " +
+      return text + ring_problem_text(error.problem, field) + ", а их " +
              std::to_string(error.found);
     case Problem::empty:
-      return text + "пусто";
     case Problem::unprintable:
-      return text + "не текст UTF-8 или есть управляющие символы";
+    case Problem::test_half:
+      return text + ring_problem_text(error.problem, field);
     case Problem::not_a_number:
       return text + not_a_number_text(error.written);
-    case Problem::not_above_zero:
-      return text + written + std::string(kNotAboveZeroText);
-    case Problem::above_largest:
-      return text + written + "больше " + decimal_text(kLargestRingMm) + " мм";
-    case Problem::not_below_outer:
-      return text + written + "должно быть меньше D";
+    default:
+      return text + quoted(error.written) + " — " + ring_problem_text(error.problem, field);
   }
-  return text;
 }
 
 std::string_view loss_note(LossEstimate estimate) {
@@ -503,6 +552,44 @@ std::string recommendation_text(const Advice& advice) {
   return none;
 }
 
+std::string skin_depth_text(const Advice& advice) {
+  return "скин-слой " + fixed_text(advice.skin_depth_mm, 3) + " мм";
+}
+
+std::string load_power_text(const Advice& advice) {
+  // The load's powers do not depend on the ring: any ring the calculator got that far on says them.
+  const auto sized =
+      std::find_if(advice.rings.begin(), advice.rings.end(),
+                   [](const RingAdvice& r) { return std::isfinite(r.calculator.p_used); });
+  if (sized == advice.rings.end()) return {};
+  return "Pн " + fixed_text(sized->calculator.p_load, 1) + " Вт, Pисп " +
+         fixed_text(sized->calculator.p_used, 1) + " Вт";
+}
+
+std::string_view no_material_text() {
+  return "Материал не задан: потери в сердечнике, нагрев и индуктивность не оцениваются";
+}
+
+std::string own_ring_text(const Ring& ring) {
+  if (ring.series != Series::user) return {};
+  std::string facts;
+  const auto add = [&facts](const std::string& fact) {
+    facts += (facts.empty() ? ": " : ", ") + fact;
+  };
+  if (ring.quantity > 0) add(std::to_string(ring.quantity) + " шт.");
+  if (!ring.material.empty()) add("феррит " + ring.material);
+  if (ring.mu > 0) add("μ " + fixed_text(ring.mu, 0));
+  std::string text = "Ваше кольцо" + facts;
+  if (const Ring* twin = standard_twin(ring); twin != nullptr && twin->name != ring.name)
+    text += "; размеры как у " + twin->name;
+  return text;
+}
+
+std::string_view mu_formula_text() {
+  return "μ = L·le/(μ0·N²·Ae): L — индуктивность пробной обмотки, N — её витки, le и Ae — "
+         "эффективные длина магнитного пути и сечение кольца.";
+}
+
 std::vector<std::string> input_lines(const Advice& advice) {
   const Inputs& inputs = advice.inputs;
   const Options& options = advice.options;
@@ -516,23 +603,18 @@ std::vector<std::string> input_lines(const Advice& advice) {
           supply_text(inputs, options.converter) + "; F " + decimal_text(inputs.f_khz) +
           " кГц; нагрузки: " + loads,
       "Ku " + decimal_text(options.ku) + "; эмаль класса " + std::to_string(options.grade) +
-          "; покрытие кольца " + decimal_text(options.coat_mm) + " мм; скин-слой " +
-          fixed_text(advice.skin_depth_mm, 3) + " мм при " + decimal_text(options.winding_temp_c) +
-          " °C; допуск напряжений " + tolerance_text(options),
+          "; покрытие кольца " + decimal_text(options.coat_mm) + " мм; " + skin_depth_text(advice) +
+          " при " + decimal_text(options.winding_temp_c) + " °C; допуск напряжений " +
+          tolerance_text(options),
       insulation_line(advice),
       options.material == nullptr
-          ? "Материал не задан: потери в сердечнике, нагрев и индуктивность не оцениваются"
+          ? std::string(no_material_text())
           : "Материал " + options.material->name + ": вокруг " + decimal_text(options.ambient_c) +
                 " °C, допустимый нагрев " + decimal_text(options.max_rise_k) + " K"};
   if (options.material != nullptr) lines.push_back("Данные материала: " + options.material->source);
   for (std::string& line : converter_lines(advice)) lines.push_back(std::move(line));
-  // The load's powers do not depend on the ring: any ring the calculator got that far on says them.
-  const auto sized =
-      std::find_if(advice.rings.begin(), advice.rings.end(),
-                   [](const RingAdvice& r) { return std::isfinite(r.calculator.p_used); });
-  if (sized != advice.rings.end())
-    lines.push_back("Pн " + fixed_text(sized->calculator.p_load, 1) + " Вт, Pисп " +
-                    fixed_text(sized->calculator.p_used, 1) + " Вт");
+  if (std::string powers = load_power_text(advice); !powers.empty())
+    lines.push_back(std::move(powers));
   return lines;
 }
 
@@ -565,6 +647,12 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
   }
   if (!ring.usable()) lines.push_back("Не подходит: " + fail_reason(ring, advice));
   for (std::string& line : thermal_lines(ring, advice)) lines.push_back(std::move(line));
+  // A line of its own when the user said more of the ring than that it is theirs.
+  const Ring& own = ring.ring;
+  const Ring* twin = standard_twin(own);
+  if (own.series == Series::user && (own.quantity > 0 || !own.material.empty() || own.mu > 0 ||
+                                     (twin != nullptr && twin->name != own.name)))
+    lines.push_back(own_ring_text(own));
   return lines;
 }
 

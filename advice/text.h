@@ -15,6 +15,7 @@
 //   winding_name(primary)        -> "первичная"; of the second load's winding "вторичная 2"
 //   wire_text(3 strands of 0.56) -> "3 × 0,56"
 //   not_a_number_text("2O")      -> "«2O» — не число"
+//   not_a_number_text("1e400")   -> "«1e400» — слишком большое число"
 //   allowed_text(kKuRange)       -> "допустимо от 0,05 до 0,7"
 //   capitalized("допустимо …")   -> "Допустимо …"
 //   rings_file_error_text(…)     -> "Файл «мои.txt», строка 2, поле d (внутренний диаметр):
@@ -68,7 +69,8 @@ std::string strands_text(int strands, const std::string& each);
 std::string material_choice_text(const Ferrite& material);
 
 // What is wrong with a number the user wrote, in the words the form and the
-// command line both use.
+// command line both use: not a number, or one too large or too near zero for
+// a double (read_decimal's problem).
 std::string not_a_number_text(std::string_view written);
 std::string allowed_text(const Range& range);
 inline constexpr std::string_view kNotAboveZeroText = "должно быть больше нуля";
@@ -83,6 +85,9 @@ std::string no_rings_in_file_text(std::string_view file);
 //                                             хотя бы одной нагрузки"
 std::string input_problem_text(InputProblem problem, const Inputs& inputs,
                                const Converter& converter = {});
+// What is wrong with a field of a ring, without the value: "должно быть меньше D",
+// "больше 1000 мм"; the same words for the rings file and a design file's rings.
+std::string ring_problem_text(RingsFileError::Problem problem, RingsFileError::Field field);
 
 // Why the core loss was not estimated; empty when it was.
 std::string_view loss_note(LossEstimate estimate);
@@ -100,6 +105,18 @@ std::vector<std::string> warning_texts(const RingAdvice& ring, const Advice& adv
 // The headline: the recommendation, or the one reason there is none.
 std::string recommendation_text(const Advice& advice);
 
+// "скин-слой 0,296 мм" at the winding temperature.
+std::string skin_depth_text(const Advice& advice);
+// "Pн 53,3 Вт, Pисп 58,0 Вт"; empty when the calculator sized no ring that far.
+std::string load_power_text(const Advice& advice);
+// Why nothing is said of loss and heat without a material.
+std::string_view no_material_text();
+// What the user said of a ring of their own: "Ваше кольцо: 3 шт., феррит N87,
+// μ 2200; размеры как у К32×20×9"; empty for a standard ring.
+std::string own_ring_text(const Ring& ring);
+// How μ follows from a test winding, for whoever types one in.
+std::string_view mu_formula_text();
+
 // The supply as typed: "310 В", or a range "от 141 до 311 В".
 std::string supply_text(const Inputs& inputs, const Converter& converter);
 
@@ -114,7 +131,7 @@ std::vector<std::string> input_lines(const Advice& advice);
 // The ring: its dimensions, power, whole turns and flux density, the outputs,
 // fit, hole and copper loss, why it cannot be used; with a material its core,
 // the primary's inductance and magnetizing current, the build, the loss and
-// the steady temperature.
+// the steady temperature; for a ring of the user's, what they said of it.
 std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice);
 
 // "Внимание: …" a warning, and the flux density they suggest.

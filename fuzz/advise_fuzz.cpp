@@ -1,20 +1,25 @@
-// zelovit-advise's inputs: the option parser and the rings file, then the
-// advice and both texts on whatever they accept. The input is the arguments,
-// one a line, then a NUL, the rings file, then a NUL and the materials file.
+// zelovit-advise's inputs: the option parser, the rings file, the materials
+// file and a design, then the advice and both texts on whatever they accept.
+// The input is the arguments, one a line, then a NUL, the rings file, a NUL,
+// the materials file, and after a third NUL a design file, whose options the
+// arguments are parsed on.
 //
 // A finding: a parse that fails without a one-line message or succeeds with
 // one; a file ring that is no proper ring; a file error that keeps rings or
 // does not name file and line; a recommendation that is not an adequate ring
 // that fits; a text that is not printable UTF-8 line by line.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "advice/advice.h"
+#include "advice/design_file.h"
 #include "advice/input_text.h"
 #include "advice/json.h"
 #include "advice/materials_file.h"
+#include "advice/own_rings.h"
 #include "advice/report.h"
 #include "advice/text.h"
 #include "cli/advise/command_line.h"
@@ -45,12 +50,33 @@ void check_rings_file(const advice::RingsFile& file) {
                  "a file error names no file and line");
     return;
   }
-  for (const advice::Ring& ring : file.rings) {
+  fuzz::expect(file.tests.size() == file.rings.size(), "not a test winding entry per ring");
+  for (std::size_t i = 0; i < file.rings.size(); ++i) {
+    const advice::Ring& ring = file.rings[i];
     fuzz::expect(ring.outer_d_mm > ring.inner_d_mm && ring.inner_d_mm > 0 && ring.height_mm > 0 &&
                      ring.outer_d_mm <= advice::kLargestRingMm &&
                      ring.height_mm <= advice::kLargestRingMm,
                  "a file ring that is no proper ring");
     fuzz::expect(!ring.name.empty() && advice::printable_utf8(ring.name), "a bad ring name");
+    fuzz::expect(ring.quantity >= 0 && ring.quantity <= advice::kMostPieces, "a bad quantity");
+    fuzz::expect(ring.material.empty() || advice::printable_utf8(ring.material), "a bad ferrite");
+    fuzz::expect(ring.mu >= 0 && std::isfinite(ring.mu), "a bad μ");
+    fuzz::expect(!file.tests[i].given() || ring.mu > 0, "a test winding without its μ");
+  }
+  // The drawer writes what it read, and reads that back the same.
+  const advice::RingsFile again =
+      advice::parse_rings(advice::rings_file_text(file.rings, file.tests), "own.rings");
+  fuzz::expect(!again.error && again.rings.size() == file.rings.size(),
+               "the rings file written does not read back");
+  for (std::size_t i = 0; i < file.rings.size() && !again.error; ++i) {
+    const advice::Ring& a = file.rings[i];
+    const advice::Ring& b = again.rings[i];
+    fuzz::expect(a.name == b.name && a.outer_d_mm == b.outer_d_mm && a.inner_d_mm == b.inner_d_mm &&
+                     a.height_mm == b.height_mm && a.quantity == b.quantity &&
+                     a.material == b.material && a.mu == b.mu &&
+                     file.tests[i].inductance_uh == again.tests[i].inductance_uh &&
+                     file.tests[i].turns == again.tests[i].turns,
+                 "a ring of the rings file reads back otherwise");
   }
 }
 
@@ -84,19 +110,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       nul == std::string_view::npos ? advice::RingsFile{}
                                     : advice::parse_rings(files.substr(0, second_nul), "own.rings");
   check_rings_file(file);
+  const std::string_view after_rings =
+      second_nul == std::string_view::npos ? std::string_view{} : files.substr(second_nul + 1);
+  const std::size_t third_nul = after_rings.find('\0');
   const advice::MaterialsFile materials =
       second_nul == std::string_view::npos
           ? advice::MaterialsFile{}
-          : advice::parse_materials(files.substr(second_nul + 1), "own.materials");
+          : advice::parse_materials(after_rings.substr(0, third_nul), "own.materials");
   if (!parsed.error.empty() || parsed.line.help || parsed.line.version || materials.error) return 0;
 
-  advise_cli::CommandLine line = parsed.line;
+  std::vector<advice::Ring> own = file.rings;
+  advise_cli::ParsedCommandLine over_design = parsed;
+  if (third_nul != std::string_view::npos) {
+    const advice::DesignFile design =
+        advice::read_design(after_rings.substr(third_nul + 1), "a.zelovit");
+    if (design.error) return 0;
+    over_design = advise_cli::parse_command_line(args, &design.design, "a.zelovit");
+    fuzz::expect(over_design.error.find('\n') == std::string::npos,
+                 "a message of more than one line over a design");
+    if (!over_design.error.empty()) return 0;
+    own.insert(own.end(), design.design.rings.begin(), design.design.rings.end());
+  }
+  advise_cli::CommandLine line = over_design.line;
   const std::string material_error = advise_cli::resolve_material(line, materials.materials);
   fuzz::expect(material_error.find('\n') == std::string::npos, "a message of more than one line");
   fuzz::expect(material_error.empty() == (line.material_name.empty() || line.options.material),
                "a material neither found nor named in a message");
   if (!material_error.empty()) return 0;
-  const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, file.rings);
+  const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, own);
   check_advice(line, advice::advise(line.inputs, line.options, rings));
   return 0;
 }

@@ -33,18 +33,19 @@ void setUpApplication() {
   const QString title = QString::fromUtf8(kTitle);
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setApplicationDisplayName(title);
-  QCoreApplication::setApplicationVersion(
-      QString::fromUtf8(zelovit::kVersion.data(), static_cast<qsizetype>(zelovit::kVersion.size())));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(
+      zelovit::kVersion.data(), static_cast<qsizetype>(zelovit::kVersion.size())));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.zelovit.zelovit")));
   installQtTranslations();
   advisor_window::RingDrawing::installAccessibility();
 }
 
-int run() {
+int run(const QStringList& arguments) {
   setUpApplication();
   advisor_window::AdvisorWindow window;
   window.show();
+  if (!arguments.isEmpty()) window.openDesign(arguments.front());
   return QApplication::exec();
 }
 

@@ -6,8 +6,12 @@
 // the desktop entry's name, and Qt's own translations for the user's language
 // (Russian where there are none for it), so that Qt's dialogs and context
 // menus speak the window's language.
-// run(): the window, shown, and the event loop; returns its exit code.
+// run(): the window, shown, with the design file named on the command line
+// opened in it (the desktop entry's %f, a double click in a file manager),
+// and the event loop; returns its exit code.
 #pragma once
+
+#include <QStringList>
 
 namespace advisor_app {
 
@@ -15,6 +19,6 @@ inline constexpr const char* kTitle = "Зеловит — подбор коль�
 inline constexpr const char* kDesktopFileName = "example.zelovit.advisor";
 
 void setUpApplication();
-int run();
+int run(const QStringList& arguments = {});
 
 }  // namespace advisor_app

@@ -22,7 +22,8 @@ namespace {
 
 void keystroke(benchmark::State& state, bool allRings) {
   QTemporaryDir folder;
-  advisor_window::AdvisorWindow window(folder.filePath(QStringLiteral("advisor.conf")));
+  advisor_window::AdvisorWindow window(folder.filePath(QStringLiteral("advisor.conf")),
+                                       folder.filePath(QStringLiteral("rings.tsv")));
   window.resize(1200, 760);
   window.show();
   QCoreApplication::processEvents();

@@ -3,7 +3,7 @@
 //
 // Three kinds of window: "empty", a QMainWindow with nothing in it (no text,
 // so Qt never loads a font); "bare", a main window of the same kind as the
-// advisor's with nothing of ours: its title, a menu bar with its two menus, a
+// advisor's with nothing of ours: its title, a menu bar with its three menus, a
 // label and a status bar; and "advisor", the program's start-up and window,
 // its answer to the worked example computed and in place.
 //
@@ -61,6 +61,7 @@ int child(const char* kind, char** argv) {
     bare->setWindowTitle(QString::fromUtf8(advisor_app::kTitle));
     bare->menuBar()->addMenu(QString::fromUtf8("&Файл"));
     bare->menuBar()->addMenu(QString::fromUtf8("&Отчёт"));
+    bare->menuBar()->addMenu(QString::fromUtf8("Спр&авка"));
     bare->setCentralWidget(new QLabel(QString::fromUtf8("Зеловит — подбор кольца")));
     bare->statusBar();
     showSized(bare, watcher);
@@ -76,10 +77,12 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::strncmp(argv[1], "--child=", 8) == 0) return child(argv[1] + 8, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   const std::string self = argv[0];
-  // An empty configuration folder: every advisor child starts as on a first run.
+  // An empty configuration and data folder: every advisor child starts as on a
+  // first run, with an empty drawer of rings.
   char folder[] = "/tmp/advisor-bench-XXXXXX";
   if (mkdtemp(folder) == nullptr) return 1;
   setenv("XDG_CONFIG_HOME", folder, 1);
+  setenv("XDG_DATA_HOME", folder, 1);
 
   const std::vector<Samples> samples =
       startup_timing::sampleKinds(self, {"empty", "bare", "advisor"}, runs);

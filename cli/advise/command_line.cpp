@@ -7,6 +7,8 @@
 
 #include "advice/input_text.h"
 #include "advice/json.h"
+#include "advice/json_reader.h"
+#include "advice/own_rings.h"
 #include "advice/text.h"
 
 namespace advise_cli {
@@ -217,6 +219,12 @@ std::string read_rings(const Option& o, std::string_view text, CommandLine& line
   return {};
 }
 
+std::string read_design_name(const Option& o, std::string_view text, CommandLine& line) {
+  if (text.empty()) return std::string(o.name) + ": не назван файл";
+  line.design_file = text;
+  return {};
+}
+
 // clang-format off
 const Option kOptions[] = {
     {.name = "--b", .value_name = "T", .help = "flux density B max, tesla",
@@ -285,6 +293,10 @@ const Option kOptions[] = {
     {.name = "--diode-drop", .value_name = "V", .help = "forward drop Vf of one diode",
      .read = read_option, .converter = &advice::Converter::diode_drop_v,
      .range = &advice::kDiodeDropRange},
+    {.name = "--design", .value_name = "FILE",
+     .help = "a design saved by zelovit-advisor (*.zelovit); the options given\n"
+             "beside it take the place of its values",
+     .read = read_design_name},
     {.name = "--all", .help = "list the rings that are too small as well",
      .flag = &CommandLine::all},
     {.name = "--json", .help = "everything as JSON instead of the table",
@@ -321,10 +333,63 @@ std::string help_extra(const Option& o) {
 
 }  // namespace
 
-ParsedCommandLine parse_command_line(std::span<const std::string_view> args) {
+namespace {
+
+using Given = std::array<int, std::size(kOptions)>;
+
+std::size_t index_of(const Option* option) {
+  return static_cast<std::size_t>(option - kOptions);
+}
+
+// The design's options the arguments do not give; a value that is wrong names the file.
+std::string apply_design(const advice::Design& design, std::string_view file, const Given& given,
+                         Given& from_design, ParsedCommandLine& parsed) {
+  for (const advice::DesignOption& option : design.options) {
+    const Option* o = find_option("--" + option.name);
+    if (o == nullptr || o->flag != nullptr || o->read == read_design_name) {
+      parsed.skipped.push_back("options." + advice::key_text(option.name));
+      continue;
+    }
+    if (given[index_of(o)] > 0 || option.texts.empty()) continue;
+    const std::string where = "Файл «" + std::string(file) + "»: ";
+    if (option.texts.size() > static_cast<std::size_t>(o->most)) return where + given_too_often(*o);
+    for (const std::string& text : option.texts)
+      if (std::string error = o->read(*o, text, parsed.line); !error.empty()) return where + error;
+    from_design[index_of(o)] = 1;
+  }
+  parsed.line.only_own = design.only_own;
+  return {};
+}
+
+}  // namespace
+
+namespace {
+
+// Which options the arguments give, so that the design gives way to them; a
+// fault is left to the parse to find.
+Given given_by(std::span<const std::string_view> args) {
+  Given given{};
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    const std::string_view arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const Option* option = arg.starts_with("-") ? find_option(arg.substr(0, equals)) : nullptr;
+    if (option == nullptr) continue;
+    ++given[index_of(option)];
+    if (option->flag == nullptr && equals == std::string_view::npos) ++i;  // its value
+  }
+  return given;
+}
+
+}  // namespace
+
+ParsedCommandLine parse_command_line(std::span<const std::string_view> args,
+                                     const advice::Design* design, std::string_view design_file) {
   ParsedCommandLine parsed;
   CommandLine& line = parsed.line;
-  std::array<int, std::size(kOptions)> given{};
+  Given from_design{};
+  if (design != nullptr)
+    parsed.error = apply_design(*design, design_file, given_by(args), from_design, parsed);
+  Given given{};
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
     const std::string_view arg = args[i];
@@ -342,7 +407,7 @@ ParsedCommandLine parse_command_line(std::span<const std::string_view> args) {
       break;
     }
     const std::string name(option->name);
-    if (++given[static_cast<std::size_t>(option - kOptions)] > option->most) {
+    if (++given[index_of(option)] > option->most) {
       parsed.error = given_too_often(*option);
       break;
     }
@@ -367,7 +432,9 @@ ParsedCommandLine parse_command_line(std::span<const std::string_view> args) {
     parsed.error = option->read(*option, value, line);
   }
   for (std::size_t k = 0; k < std::size(kOptions) && parsed.error.empty(); ++k)
-    if (kOptions[k].required && given[k] == 0)
+    // A design named but not yet read may hold them.
+    if (kOptions[k].required && given[k] == 0 && from_design[k] == 0 &&
+        (design != nullptr || line.design_file.empty()))
       parsed.error =
           "не задан " + std::string(kOptions[k].name) + "=" + std::string(kOptions[k].value_name);
   // A duty limit means nothing to a bridge that runs free.
@@ -412,9 +479,7 @@ std::string help_text() {
 std::string resolve_material(CommandLine& line, std::span<const advice::Ferrite> own_materials) {
   line.options.material = nullptr;
   if (line.material_name.empty()) return {};
-  line.options.material = advice::find_ferrite(line.material_name, own_materials);
-  if (line.options.material == nullptr)
-    line.options.material = advice::find_ferrite(line.material_name);
+  line.options.material = advice::find_own_first(line.material_name, own_materials);
   if (line.options.material != nullptr) return {};
   std::string known = material_names(advice::ferrites());
   if (!own_materials.empty()) known = material_names(own_materials) + "; " + known;
@@ -423,13 +488,8 @@ std::string resolve_material(CommandLine& line, std::span<const advice::Ferrite>
 
 std::vector<advice::Ring> rings_to_consider(const CommandLine& line,
                                             std::span<const advice::Ring> own_rings) {
-  std::vector<advice::Ring> rings;
-  if (line.series_given || line.rings_file.empty()) {
-    for (const advice::Ring& ring : advice::standard_rings())
-      if (line.series[static_cast<std::size_t>(ring.series)]) rings.push_back(ring);
-  }
-  rings.insert(rings.end(), own_rings.begin(), own_rings.end());
-  return rings;
+  const bool only_own = line.only_own || (!line.series_given && !line.rings_file.empty());
+  return advice::rings_to_consider(line.series, own_rings, only_own);
 }
 
 }  // namespace advise_cli

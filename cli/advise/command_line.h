@@ -15,6 +15,10 @@
 //   parse_command_line({..., "--b=0,2", "--b=0,3"})  -> error "параметр --b задан дважды"
 //   parse_command_line({"--b=0,2", "--supply=310", "--freq=50"})  -> error "не задан --load=V:A"
 //   parse_command_line({"-h"})                        -> help
+//   parse_command_line({"--design=a.zelovit"})        -> design_file "a.zelovit", nothing else
+//   parse_command_line({"--design=a.zelovit", "--ku=0,4"}, &design, "a.zelovit")
+//     -> the design's options, but Ku 0.4 (the command line's value takes the place of the
+//        design's); an option of the design this program does not take is in `skipped`
 #pragma once
 
 #include <array>
@@ -24,6 +28,7 @@
 #include <vector>
 
 #include "advice/advice.h"
+#include "advice/design_file.h"
 
 namespace advise_cli {
 
@@ -36,6 +41,8 @@ struct CommandLine {
   std::string rings_file;      // empty: none
   std::string materials_file;  // empty: none
   std::string material_name;   // as given; empty: none (see resolve_material)
+  std::string design_file;     // empty: none
+  bool only_own = false;       // the design considers only the user's rings
   bool all = false;
   bool json = false;
   bool help = false;
@@ -45,10 +52,16 @@ struct CommandLine {
 struct ParsedCommandLine {
   CommandLine line;
   std::string error;  // one line naming the bad option or value; empty when all is well
+  // The design's options this program does not take, as "options.NAME".
+  std::vector<std::string> skipped;
 };
 
-// The arguments after the program's name.
-ParsedCommandLine parse_command_line(std::span<const std::string_view> args);
+// The arguments after the program's name, on top of `design` (read from the
+// file `design_file`) when there is one: each option the arguments give takes
+// the place of the design's value of it, so that it is not given twice.
+ParsedCommandLine parse_command_line(std::span<const std::string_view> args,
+                                     const advice::Design* design = nullptr,
+                                     std::string_view design_file = {});
 
 // The usage line and a line per option, in English like the manual page.
 std::string help_text();
@@ -58,8 +71,9 @@ std::string help_text();
 // names the option and the materials there are. Empty when all is well.
 std::string resolve_material(CommandLine& line, std::span<const advice::Ferrite> own_materials);
 
-// The rings to advise on: the chosen standard series, then the user's rings.
-// With a rings file and no --series, only the user's rings.
+// The rings to advise on: the chosen standard series, then the user's rings
+// (own_rings.h); only the user's rings with a rings file and no --series, or
+// when the design says so.
 std::vector<advice::Ring> rings_to_consider(const CommandLine& line,
                                             std::span<const advice::Ring> own_rings);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "advice/advice.h"
+#include "advice/design_file.h"
 #include "advice/input_text.h"
 #include "advice/json.h"
 #include "advice/materials_file.h"
@@ -35,6 +36,12 @@ int fail(const std::string& message) {
 
 int usage_error(const std::string& message) {
   return fail(message + " (см. --help)");
+}
+
+// A line on standard error that does not stop the program.
+void note(const std::string& message) {
+  const std::string line = "zelovit-advise: " + message + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 // Writes the whole text to standard output and flushes it; a short write or a
@@ -81,37 +88,59 @@ int main(int argc, char** argv) {
   if (line.version) return output("zelovit-advise " + std::string(zelovit::kVersion) + "\n", 0);
   if (!parsed.error.empty()) return usage_error(parsed.error);
 
-  if (const advice::InputProblem problem =
-          advice::input_problem(line.inputs, line.options.converter);
-      problem != advice::InputProblem::none)
-    return fail(advice::input_problem_text(problem, line.inputs, line.options.converter));
-
-  advice::RingsFile own;
-  if (!line.rings_file.empty()) {
+  // The design's options under the command line's, and its rings.
+  advice::DesignFile design;
+  advise_cli::ParsedCommandLine over_design;
+  if (!line.design_file.empty()) {
     std::string content;
     std::string error;
-    if (!read_file(line.rings_file, content, error)) return usage_error("--rings: " + error);
-    own = advice::parse_rings(content, line.rings_file);
-    if (own.error) return usage_error(advice::rings_file_error_text(*own.error));
-    if (own.rings.empty())
-      return usage_error("--rings: " + advice::no_rings_in_file_text(line.rings_file));
+    if (!read_file(line.design_file, content, error)) return usage_error("--design: " + error);
+    design = advice::read_design(content, line.design_file);
+    if (design.error) return usage_error(design.error->message());
+    over_design = advise_cli::parse_command_line(args, &design.design, line.design_file);
+    if (!over_design.error.empty()) return usage_error(over_design.error);
+    design.unknown.insert(design.unknown.end(), over_design.skipped.begin(),
+                          over_design.skipped.end());
+    if (const std::string skipped = advice::skipped_text(design, line.design_file);
+        !skipped.empty())
+      note(skipped);
+  }
+  // The material is looked up once the user's materials file has been read.
+  advise_cli::CommandLine options = line.design_file.empty() ? line : over_design.line;
+
+  if (const advice::InputProblem problem =
+          advice::input_problem(options.inputs, options.options.converter);
+      problem != advice::InputProblem::none)
+    return fail(advice::input_problem_text(problem, options.inputs, options.options.converter));
+
+  std::vector<advice::Ring> own = design.design.rings;
+  if (!options.rings_file.empty()) {
+    std::string content;
+    std::string error;
+    if (!read_file(options.rings_file, content, error)) return usage_error("--rings: " + error);
+    const advice::RingsFile file = advice::parse_rings(content, options.rings_file);
+    if (file.error) return usage_error(advice::rings_file_error_text(*file.error));
+    if (file.rings.empty())
+      return usage_error("--rings: " + advice::no_rings_in_file_text(options.rings_file));
+    own.insert(own.end(), file.rings.begin(), file.rings.end());
   }
 
   advice::MaterialsFile materials;
-  if (!line.materials_file.empty()) {
+  if (!options.materials_file.empty()) {
     std::string content;
     std::string error;
-    if (!read_file(line.materials_file, content, error))
+    if (!read_file(options.materials_file, content, error))
       return usage_error("--materials: " + error);
-    materials = advice::parse_materials(content, line.materials_file);
+    materials = advice::parse_materials(content, options.materials_file);
     if (materials.error) return usage_error(materials.error->message());
   }
-  if (std::string error = advise_cli::resolve_material(line, materials.materials); !error.empty())
+  if (std::string error = advise_cli::resolve_material(options, materials.materials);
+      !error.empty())
     return usage_error(error);
 
-  const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, own.rings);
-  const advice::Advice result = advice::advise(line.inputs, line.options, rings);
-  const advice::ReportRequest request{result, line.all};
-  return output(line.json ? advice::advice_json(request) : advice::advice_table(request),
+  const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(options, own);
+  const advice::Advice result = advice::advise(options.inputs, options.options, rings);
+  const advice::ReportRequest request{result, options.all};
+  return output(options.json ? advice::advice_json(request) : advice::advice_table(request),
                 result.recommended ? 0 : 1);
 }

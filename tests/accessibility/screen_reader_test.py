@@ -20,7 +20,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 from client import check, descendants, failures, wait_until
 
@@ -83,9 +83,15 @@ def focused(root):
     return [f"{n.getRoleName()} {n.name!r}" for n in descendants(root) if has(n, pyatspi.STATE_FOCUSED)]
 
 
+def titled(root, title):
+    """The window of `title`, or of "FILE — title" and "FILE* — title" once it holds a design."""
+    return next((n for n in descendants(root) if n.getRoleName() == "frame"
+                 and (n.name == title or n.name.endswith(" — " + title))), None)
+
+
 def window_of(pid, title):
     app = wait_until(lambda: application(pid), 20)
-    frame = app and wait_until(lambda: find(app, "frame", title), 10)
+    frame = app and wait_until(lambda: titled(app, title), 10)
     if not check(frame is not None, f"the window {title!r} is on the accessibility bus"):
         sys.exit(1)
     return frame
@@ -217,7 +223,17 @@ def advisor():
 
 
 def end_advisor():
-    press(find(window_of(PID, ADVISOR), "menu item", "Выход"))
+    """The typed changes are not saved: the question on leaving them is answered so."""
+    try:
+        press(find(window_of(PID, ADVISOR), "menu item", "Выход"))
+    except GLib.Error:
+        pass  # the question is modal: the press answers only once it closes
+    app = application(PID)
+    question = wait_until(lambda: next((n for n in app if n is not None and
+                                        n.getRoleName() in ("alert", "dialog")), None), 10)
+    discard = question and find(question, "push button", "Не сохранять")
+    if check(discard is not None, "leaving unsaved changes asks, with a button Не сохранять"):
+        press(discard)
 
 
 # ---- the log ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,50 @@ TEST(CommandLine, SeriesInCyrillicOrLatinAndOwnRingsAlone) {
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(advise_cli::rings_to_consider(parsed.line, std::vector{own}).size(), c.rings);
   }
+}
+
+// A design's options are the command line's, as if typed; an option the
+// arguments give takes the place of the design's value and is not "twice".
+TEST(CommandLine, ADesignGivesItsOptionsAndTheArgumentsOverrideThem) {
+  advice::Design design;
+  design.options = {
+      {"b", {"0,2"}},           {"supply", {"310"}}, {"freq", {"50"}},    {"load", {"12:2", "5:1"}},
+      {"ku", {"0,25"}},         {"series", {"TX"}},  {"colour", {"red"}}, {"json", {""}},
+      {"design", {"b.zelovit"}}};
+  design.only_own = true;
+  const std::vector<std::string_view> args = {"--design=a.zelovit", "--ku", "0,4", "--load=24:0,5"};
+  const auto parsed = parse_command_line(args, &design, "a.zelovit");
+  ASSERT_EQ(parsed.error, "");
+  const auto& line = parsed.line;
+  EXPECT_EQ(line.design_file, "a.zelovit");
+  EXPECT_EQ(line.inputs.b_max_t, 0.2);
+  EXPECT_EQ(line.inputs.u_supply_v, 310);
+  EXPECT_EQ(line.options.ku, 0.4);
+  // The command line's one load, not the design's two.
+  EXPECT_EQ(line.inputs.loads[0].voltage_v, 24);
+  EXPECT_FALSE(line.inputs.loads[1].used());
+  EXPECT_EQ(line.series, (std::array<bool, 3>{false, false, true}));
+  EXPECT_TRUE(line.only_own);
+  EXPECT_FALSE(line.json);
+  EXPECT_EQ(parsed.skipped,
+            (std::vector<std::string>{"options.colour", "options.json", "options.design"}));
+
+  // Named but not yet read, the design may hold the required options.
+  EXPECT_EQ(parse({"--design=a.zelovit"}).error, "");
+  // Read, it must.
+  advice::Design partial;
+  partial.options = {{"b", {"0,2"}}};
+  EXPECT_EQ(parse_command_line(args, &partial, "a.zelovit").error, "не задан --supply=V");
+  // A bad value of the design names the file.
+  design.options[4].texts = {"0,9"};
+  EXPECT_EQ(
+      parse_command_line(std::vector<std::string_view>{"--design=a.zelovit"}, &design, "a.zelovit")
+          .error,
+      "Файл «a.zelovit»: --ku: «0,9» — допустимо от 0,05 до 0,7");
+  design.options[3].texts = {"1:1", "2:2", "3:3", "4:4"};
+  EXPECT_EQ(
+      parse_command_line(std::vector<std::string_view>{"--ku=0,3"}, &design, "a.zelovit").error,
+      "Файл «a.zelovit»: параметр --load задан больше 3 раз");
 }
 
 TEST(CommandLine, HelpOrVersionEndsTheParseWhereItStands) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "advice/core_loss.h"
 
@@ -50,6 +51,14 @@ TEST(Ferrites, FoundByNameWhateverTheScriptAndCase) {
   EXPECT_EQ(find_ferrite("N88"), nullptr);
   EXPECT_TRUE(find_ferrite("2000НМ")->rows.empty());
   EXPECT_TRUE(std::isnan(find_ferrite("2500НМС")->mu_i));
+
+  std::vector<Ferrite> own(2);
+  own[0].name = "N87";
+  own[1].name = "Мой";
+  EXPECT_EQ(find_own_first("n87", own), &own[0]);
+  EXPECT_EQ(find_own_first("мой", own), &own[1]);
+  EXPECT_EQ(find_own_first("3C90", own), find_ferrite("3C90"));
+  EXPECT_EQ(find_own_first("мой", {}), nullptr);
 }
 
 // Every row of the catalogue: ascending, not overlapping, a loss that grows

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -45,6 +46,24 @@ std::vector<std::string> lines_of(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+// Each column explains itself in one sentence of its own, for a hint on its title.
+TEST(ColumnDescription, EveryColumnHasASentenceOfItsOwn) {
+  std::vector<std::string_view> seen;
+  const auto check = [&seen](std::string_view text, std::string_view title) {
+    SCOPED_TRACE(std::string(title));
+    EXPECT_GT(text.size(), 10u);
+    EXPECT_TRUE(text.ends_with("."));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0);
+    seen.push_back(text);
+  };
+  for (int c = 0; c <= static_cast<int>(RingColumn::note); ++c)
+    check(ring_column_description(static_cast<RingColumn>(c)),
+          ring_column(static_cast<RingColumn>(c)).title);
+  for (int c = 0; c <= static_cast<int>(WindingColumn::loss); ++c)
+    check(winding_column_description(static_cast<WindingColumn>(c)),
+          winding_column(static_cast<WindingColumn>(c)).title);
 }
 
 TEST(AdviceTable, ListsAdequateRingsAndMarksTheRecommendation) {

@@ -177,6 +177,39 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
   EXPECT_EQ(inputs, expected_inputs);
 }
 
+// What the user said of a ring of their own is said of it wherever the ring
+// is reported; a standard ring says nothing of the kind.
+TEST_F(WorkedExample, OwnRingsSayWhatTheUserSaidOfThem) {
+  const auto own = [](double outer, double inner, double height, int quantity, const char* material,
+                      double mu) {
+    Ring ring;
+    ring.name = "моё";
+    ring.outer_d_mm = outer;
+    ring.inner_d_mm = inner;
+    ring.height_mm = height;
+    ring.quantity = quantity;
+    ring.material = material;
+    ring.mu = mu;
+    return ring;
+  };
+  const struct {
+    Ring ring;
+    const char* text;
+  } cases[] = {
+      {own(33, 20, 9, 0, "", 0), "Ваше кольцо"},
+      {own(33, 20, 9, 3, "", 0), "Ваше кольцо: 3 шт."},
+      {own(33, 20, 9, 0, "N87", 2199.6), "Ваше кольцо: феррит N87, μ 2200"},
+      {own(32, 20, 9, 1, "2000НМ", 0), "Ваше кольцо: 1 шт., феррит 2000НМ; размеры как у К32×20×9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(own_ring_text(c.ring), c.text);
+  EXPECT_EQ(own_ring_text(recommended().ring), "");
+  const Advice mine = advise(kWorked, options, std::span(&cases[3].ring, 1));
+  EXPECT_EQ(ring_lines(mine.rings[0], mine).back(), cases[3].text);
+  EXPECT_EQ(capitalized(skin_depth_text(result)), "Скин-слой 0,296 мм");
+  EXPECT_EQ(load_power_text(result), "Pн 41,0 Вт, Pисп 53,3 Вт");
+  EXPECT_EQ(load_power_text(Advice{}), "");
+}
+
 // At 100 kHz with N87: the loss and temperature in the cells and the lines,
 // the warnings, and a ring too hot for the allowed rise set aside.
 TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {

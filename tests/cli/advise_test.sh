@@ -52,6 +52,7 @@ bad_usage() {  # expected message, arguments...
 }
 bad_usage "--ku: «0,9» — допустимо от 0,05 до 0,7" "${worked[@]}" --ku=0,9
 bad_usage "--freq: «fast» — не число" --b=0,2 --supply=310 --freq fast --load=12:2
+bad_usage "--supply: «1e400» — слишком большое число" --b=0,2 --supply=1e400 --freq=50 --load=12:2
 bad_usage "неизвестный параметр «--colour»" "${worked[@]}" --colour=red
 bad_usage "--series: «W» — нет такой серии (К, R или TX)" "${worked[@]}" --series=К,W
 bad_usage "не задан --supply=V" --b=0,2 --freq=50 --load=12:2
@@ -249,6 +250,44 @@ python3 -c 'import json, sys; m = json.load(open(sys.argv[1]))["material"]; sys.
 bad_usage "--material: «N88» — нет такого материала (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" "${worked[@]}" --material=N88
 bad_usage "--max-rise: «0» — допустимо от 1 до 200" "${worked[@]}" --material=N87 --max-rise=0
 
+# A design saved by the advisor window: its options as if typed, the command line's taking
+# their place; its own rings, only those when it says so; a damaged one named, key by key.
+cat >"$tmp/worked.zelovit" <<'DESIGN'
+{
+  "format": "zelovit-design",
+  "version": 1,
+  "options": {"b": "0,2", "supply": "310", "freq": "50", "load": ["12:2", "5:1", "24:0,5"],
+              "ku": "0,3", "grade": "2", "temp": "20", "coat": "0,1", "series": "К,R,TX"},
+  "only_own": false,
+  "ring": "TX 25×15×10",
+  "rings": []
+}
+DESIGN
+"${advise[@]}" --design="$tmp/worked.zelovit" >"$tmp/design.txt" 2>"$tmp/err"
+expect "design: exit status" 0 $?
+cmp -s "$tmp/worked.txt" "$tmp/design.txt" || fail "a design of the worked example gives another table"
+[[ ! -s $tmp/err ]] || fail "design: stderr $(cat "$tmp/err")"
+"${advise[@]}" --design "$tmp/worked.zelovit" --freq=100 --load=12:2 >"$tmp/over.txt"
+"${advise[@]}" --b=0,2 --supply=310 --freq=100 --load=12:2 >"$tmp/typed.txt"
+cmp -s "$tmp/over.txt" "$tmp/typed.txt" || fail "options beside a design do not take the place of its values"
+cat >"$tmp/own.zelovit" <<'DESIGN'
+{"format": "zelovit-design", "version": 2, "options": {"b": "0,2", "supply": "310", "freq": "50",
+ "load": "12:2", "colour": "red"}, "only_own": true,
+ "rings": [{"name": "моё", "D": 32, "d": 20, "h": 9, "quantity": 2, "material": "N87"}]}
+DESIGN
+"${advise[@]}" --design="$tmp/own.zelovit" >"$tmp/own.txt" 2>"$tmp/err"
+expect "own design: exit status" 0 $?
+grep -q "^Рекомендуется моё: " "$tmp/own.txt" || fail "own design: not the own ring"
+expect "own design: what was skipped" \
+  "zelovit-advise: Файл «$tmp/own.zelovit» записан более новой версией программы (2): пропущено «options.colour»" \
+  "$(cat "$tmp/err")"
+printf '{"format": "zelovit-design", "version": 1, "options": {"ku": 0.3}}' >"$tmp/bad.zelovit"
+bad_usage "Файл «$tmp/bad.zelovit»: «options.ku» — нужна строка или список строк, а здесь число" --design="$tmp/bad.zelovit"
+printf '{"format": "zelovit-design", "version": 1, "options": {"b": "0,2", "ku": "0,9"}}' >"$tmp/range.zelovit"
+bad_usage "Файл «$tmp/range.zelovit»: --ku: «0,9» — допустимо от 0,05 до 0,7" --design="$tmp/range.zelovit"
+bad_usage "не задан --supply=V" --design="$tmp/range.zelovit" --ku=0,3
+bad_usage "--design: не удалось прочитать «$tmp/missing.zelovit»: No such file or directory" --design="$tmp/missing.zelovit"
+
 # The user's own materials: looked up before the catalogue, with their source in
 # the report and the JSON; a bad file names file, line and field.
 printf '# from my handbook\nmaterial\tМой\t0,35\t2000\t20\t120\tСправочник, табл. 1\nloss\t10\t200\t2,5\t1,3\t2,6\t100\n' >"$tmp/own.materials"
@@ -262,6 +301,12 @@ printf 'material\tМой\t0,35\t2000\t20\t120\tx\nloss\t10\t200\tx\t1,3\t2,6\t10
 bad_usage "Файл «$tmp/bad.materials», строка 2, поле k: «x» — не число" "${worked[@]}" --materials="$tmp/bad.materials" --material=мой
 bad_usage "--materials: не удалось прочитать «$tmp/missing»: No such file or directory" "${worked[@]}" --materials="$tmp/missing"
 bad_usage "--material: «нет» — нет такого материала (Мой; N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" "${worked[@]}" --materials="$tmp/own.materials" --material=нет
+
+# A design naming one of the user's materials takes it from --materials beside it.
+printf '{"format": "zelovit-design", "version": 1, "options": {"b": "0,2", "supply": "310", "freq": "50", "load": "12:2", "material": "Мой"}}' >"$tmp/mine.zelovit"
+"${advise[@]}" --design="$tmp/mine.zelovit" --materials="$tmp/own.materials" >"$tmp/mine-design.txt"
+grep -qx "Данные материала: Справочник, табл. 1" "$tmp/mine-design.txt" || fail "design with an own material: source"
+bad_usage "--material: «Мой» — нет такого материала (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" --design="$tmp/mine.zelovit"
 
 echo "$failures failed"
 exit $((failures > 0))

@@ -87,7 +87,28 @@ for entry in "$root"/usr/share/applications/*.desktop; do
   { strings -a "$root/usr/bin/$program"; strings -a -el "$root/usr/bin/$program"; } | grep -x "$id" >/dev/null \
     || fail "$program does not name its desktop entry $id"
 done
-grep -qx 'Exec=zelovit-advisor' "$root/usr/share/applications/example.zelovit.advisor.desktop" || fail "advisor Exec"
+advisor_entry="$root/usr/share/applications/example.zelovit.advisor.desktop"
+grep -qx 'Exec=zelovit-advisor %f' "$advisor_entry" || fail "advisor Exec"
+grep -qx 'MimeType=application/x-zelovit-design;' "$advisor_entry" || fail "advisor MimeType"
+
+# The design files' type, as a desktop finds it in the installed tree: the MIME database that
+# shared-mime-info builds from the package's file names *.zelovit and a design's first bytes
+# ours, and xdg-mime, asked with that tree as its only data folder, names the advisor's entry to
+# open them (a dpkg trigger builds the same databases on an installed system).
+share="$root/usr/share"
+[[ -f "$share/mime/packages/example.zelovit.advisor.xml" ]] || fail "no MIME type installed"
+XDG_DATA_DIRS="$share" update-mime-database "$share/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log"; fail "update-mime-database"; }
+[[ ! -s "$work/mime.log" ]] || { cat "$work/mime.log"; fail "update-mime-database has notes"; }
+grep -qx '50:application/x-zelovit-design:\*\.zelovit' "$share/mime/globs2" || fail "*.zelovit is not the design type"
+grep -q 'application/x-zelovit-design' "$share/mime/magic" || fail "a design's first bytes are not the design type"
+update-desktop-database "$share/applications" || fail "update-desktop-database"
+printf '{\n  "format": "zelovit-design",\n  "version": 1\n}\n' >"$work/проект.zelovit"
+xdg() { env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION XDG_DATA_HOME="$work/nohome" XDG_DATA_DIRS="$share" \
+  XDG_CONFIG_HOME="$work/noconfig" XDG_CONFIG_DIRS="$work/noconfig" xdg-mime "$@"; }
+opener=$(xdg query default application/x-zelovit-design)
+[[ "$opener" == example.zelovit.advisor.desktop ]] || fail "xdg-mime query default: '$opener'"
+type=$(XDG_DATA_DIRS="$share" gio info -a standard::content-type "$work/проект.zelovit" | sed -n 's/^ *standard::content-type: //p')
+[[ "$type" == application/x-zelovit-design ]] || fail "a .zelovit file is '$type'"
 man --warnings -l "$root/usr/share/man/man1/zelovit-advisor.1.gz" 2>&1 >/dev/null | grep . && fail "advisor man page warnings"
 dpkg-deb -f "$deb" Description | grep zelovit-advisor >/dev/null || fail "the description does not mention zelovit-advisor"
 for page in zelovit.1.gz zelovit-batch.1.gz; do

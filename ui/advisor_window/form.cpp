@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "advice/input_text.h"
+#include "advice/json_reader.h"
+#include "advice/own_rings.h"
 #include "advice/text.h"
 
 namespace advisor_window {
@@ -140,16 +142,24 @@ FormTexts defaultForm() {
   form[Field::dutyMax] = advice::decimal_text(defaults.converter.duty_max);
   form[Field::diodeDrop] = advice::decimal_text(defaults.converter.diode_drop_v);
   form.grade = defaults.grade;
+  // As the choices show them: the advice's own defaults, named.
+  form.regulation = "none";
+  form.rectifier = "ideal";
   return form;
 }
 
 bool FormReading::ok() const {
-  return ringsMessage.empty() &&
+  return ringsMessage.empty() && materialMessage.empty() &&
          std::all_of(messages.begin(), messages.end(),
                      [](const std::string& message) { return message.empty(); });
 }
 
-FormReading readForm(const FormTexts& form, std::size_t ownRings) {
+std::string materialNotLoadedText(const std::string& name) {
+  return "Материал «" + name + "» не загружен: откройте файл своих материалов («Мои материалы…»)";
+}
+
+FormReading readForm(const FormTexts& form, std::size_t ownRings,
+                     std::span<const advice::Ferrite> ownMaterials) {
   FormReading reading;
   auto& m = reading.messages;
   readPositive(form[Field::bMax], reading.inputs.b_max_t, m[index(Field::bMax)]);
@@ -180,7 +190,10 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings) {
   readConverter(form, reading);
   showInputProblem(reading);
   o.grade = form.grade == 1 ? 1 : 2;
-  o.material = form.material.empty() ? nullptr : advice::find_ferrite(form.material);
+  o.material =
+      form.material.empty() ? nullptr : advice::find_own_first(form.material, ownMaterials);
+  if (!form.material.empty() && o.material == nullptr)
+    reading.materialMessage = materialNotLoadedText(form.material);
   if (ownRings == 0 &&
       std::none_of(form.series.begin(), form.series.end(), [](bool b) { return b; }))
     reading.ringsMessage = "Выберите хотя бы одну серию или загрузите свои кольца";
@@ -188,13 +201,159 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings) {
 }
 
 std::vector<advice::Ring> ringsToConsider(const FormTexts& form,
-                                          std::span<const advice::Ring> ownRings) {
-  std::vector<advice::Ring> rings;
-  for (const advice::Ring& ring : advice::standard_rings())
-    for (std::size_t k = 0; k < kSeries.size(); ++k)
-      if (form.series[k] && ring.series == kSeries[k]) rings.push_back(ring);
-  rings.insert(rings.end(), ownRings.begin(), ownRings.end());
-  return rings;
+                                          std::span<const advice::Ring> ownRings, bool onlyOwn) {
+  std::array<bool, 3> series{};
+  for (std::size_t k = 0; k < kSeries.size(); ++k)
+    series.at(static_cast<std::size_t>(kSeries[k])) = form.series[k];
+  return advice::rings_to_consider(series, ownRings, onlyOwn);
+}
+
+bool isWorkedExample(const FormTexts& form) {
+  const FormTexts example = defaultForm();
+  return form.texts == example.texts && form.grade == example.grade &&
+         form.series == example.series && form.material == example.material &&
+         form.insulation == example.insulation && form.regulation == example.regulation &&
+         form.rectifier == example.rectifier;
+}
+
+namespace {
+
+// The names the window and the command line use for the series, in the order of kSeries.
+constexpr std::array<std::string_view, 3> kSeriesNames = {"К", "R", "TX"};
+
+std::string seriesText(const std::array<bool, 3>& series) {
+  std::string text;
+  for (std::size_t k = 0; k < series.size(); ++k)
+    if (series[k]) text += (text.empty() ? "" : ",") + std::string(kSeriesNames[k]);
+  return text;
+}
+
+// The series a text names, as the command line reads them: one or more, by commas.
+std::optional<std::array<bool, 3>> readSeries(std::string_view text) {
+  std::array<bool, 3> series{};
+  while (true) {
+    const std::size_t comma = text.find(',');
+    const std::string folded = advice::fold_name(text.substr(0, comma));
+    const auto named =
+        std::find_if(kSeriesNames.begin(), kSeriesNames.end(),
+                     [&](std::string_view n) { return advice::fold_name(n) == folded; });
+    if (named == kSeriesNames.end()) return std::nullopt;
+    series[static_cast<std::size_t>(named - kSeriesNames.begin())] = true;
+    if (comma == std::string_view::npos) return series;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// Sets the choice `name` of the form from `text`; what is wrong when the form offers no such
+// choice.
+std::string setChoice(FormTexts& form, const std::string& name, const std::string& text) {
+  const std::string value = "«options." + advice::key_text(name) + "» — «" + text + "»: ";
+  if (name == "grade") {
+    if (text != "1" && text != "2") return value + "нужно 1 или 2";
+    form.grade = text == "1" ? 1 : 2;
+  } else if (name == "insulation") {
+    if (text != "tiw" && text != "tape" && text != "none")
+      return value + "нужно tiw, tape или none";
+    form.insulation = text;
+  } else if (name == "regulation") {
+    if (text != "none" && text != "pwm") return value + "нужно none или pwm";
+    form.regulation = text;
+  } else if (name == "rectifier") {
+    if (text != "ideal" && text != "bridge" && text != "centre-tap")
+      return value + "нужно ideal, bridge или centre-tap";
+    form.rectifier = text;
+  } else if (name == "material") {
+    // A name the catalogue does not know may be one of the user's own materials,
+    // loaded or not: the form keeps it, and its reading says which.
+    if (!advice::printable_utf8(text)) return "«options.material» — не название материала";
+    const advice::Ferrite* material = advice::find_ferrite(text);
+    form.material = material == nullptr ? text : material->name;
+  } else {
+    const std::optional<std::array<bool, 3>> series = readSeries(text);
+    if (!series) return value + "нет такой серии (К, R или TX)";
+    form.series = *series;
+  }
+  return {};
+}
+
+// Between the bottom and the top of the supply's range, as --supply=MIN..MAX has it.
+const std::string kRangeMark = "..";
+
+// The loads' six fields from texts "VOLTS:AMPS", in order; the rest empty.
+std::string setLoads(FormTexts& form, const std::vector<std::string>& texts) {
+  if (texts.size() > 3) return "«options.load» — больше трёх нагрузок";
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string text = k < texts.size() ? texts[k] : ":";
+    const std::size_t colon = text.find(':');
+    form[loadVoltage(k)] = text.substr(0, colon);
+    form[loadCurrent(k)] = colon == std::string::npos ? std::string() : text.substr(colon + 1);
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<advice::DesignOption> formOptions(const FormTexts& form) {
+  std::vector<advice::DesignOption> options;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const std::string name = kFieldOptions[i];
+    if (name == "load") {
+      if (i != index(Field::load1Voltage)) continue;
+      advice::DesignOption& loads = options.emplace_back(advice::DesignOption{"load", {}});
+      for (std::size_t k = 0; k < 3; ++k)
+        // As typed: a space alone is kept, or the design would not read back the same.
+        if (!form[loadVoltage(k)].empty() || !form[loadCurrent(k)].empty())
+          loads.texts.push_back(form[loadVoltage(k)] + ":" + form[loadCurrent(k)]);
+      continue;
+    }
+    if (i == index(Field::supplyMin)) continue;  // with the supply, as the command line has it
+    if (i == index(Field::supply) && !blank(form[Field::supplyMin])) {
+      options.push_back({name, {form[Field::supplyMin] + kRangeMark + form[Field::supply]}});
+      continue;
+    }
+    options.push_back({name, {form.texts[i]}});
+  }
+  options.push_back({"grade", {std::to_string(form.grade)}});
+  if (!form.material.empty()) options.push_back({"material", {form.material}});
+  if (!form.insulation.empty()) options.push_back({"insulation", {form.insulation}});
+  if (!form.regulation.empty()) options.push_back({"regulation", {form.regulation}});
+  if (!form.rectifier.empty()) options.push_back({"rectifier", {form.rectifier}});
+  if (const std::string series = seriesText(form.series); !series.empty())
+    options.push_back({"series", {series}});
+  return options;
+}
+
+FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, FormTexts base) {
+  FormFromOptions result{std::move(base), {}, {}};
+  for (const advice::DesignOption& option : options) {
+    if (option.texts.empty()) continue;
+    const auto field = std::find(kFieldOptions.begin(), kFieldOptions.end(), option.name);
+    const bool choice = option.name == "grade" || option.name == "material" ||
+                        option.name == "insulation" || option.name == "regulation" ||
+                        option.name == "rectifier" || option.name == "series";
+    if (option.name == "load") {
+      result.error = setLoads(result.form, option.texts);
+    } else if (field == kFieldOptions.end() && !choice) {
+      result.unknown.push_back(option);
+    } else if (option.texts.size() > 1) {
+      result.error = "«options." + advice::key_text(option.name) + "» — задано больше одного раза";
+    } else if (choice) {
+      result.error = setChoice(result.form, option.name, option.texts.front());
+    } else if (option.name == "supply") {
+      // "MIN..MAX" a range, else the supply alone.
+      const std::string& text = option.texts.front();
+      const std::size_t mark = text.find(kRangeMark);
+      result.form[Field::supplyMin] =
+          mark == std::string::npos ? std::string() : text.substr(0, mark);
+      result.form[Field::supply] =
+          mark == std::string::npos ? text : text.substr(mark + kRangeMark.size());
+    } else {
+      result.form.texts[static_cast<std::size_t>(field - kFieldOptions.begin())] =
+          option.texts.front();
+    }
+    if (!result.error.empty()) return result;
+  }
+  return result;
 }
 
 }  // namespace advisor_window

@@ -16,9 +16,19 @@
 //   texts[load3Current] = "1", load3Voltage "" -> message for load3Voltage
 //   texts[supplyMin] = "400" at 310 V       -> a message for supplyMin: above the supply
 //   regulation "pwm", texts[dutyMax] "0,99" -> "Допустимо от 0,5 до 0,98"
-//   material "N87"                          -> options.material N87; an unknown name: none
+//   material "N87"                          -> options.material N87
+//   material "Мой", ownMaterials holding it -> options.material that one
+//   material "Мой", none loaded             -> not ok; materialMessage "Материал «Мой» не
+//                                              загружен: …" (a design may name one)
+//   formOptions(defaultForm())              -> b "0,2", supply "310", freq "50",
+//                                              load ["12:2", "5:1", "24:0,5"], ku "0,3", …
+//   texts[supplyMin] "141", supply "311"    -> formOptions: supply "141..311"
+//   formFromOptions({{"ku", {"0,4"}}, {"tolerance", {"2"}}}, defaultForm())
+//                                           -> ku "0,4", the rest as given; unknown: tolerance
+//   formFromOptions({{"grade", {"3"}}}, …)  -> error "«options.grade» — «3»: нужно 1 или 2"
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -26,6 +36,7 @@
 #include <vector>
 
 #include "advice/advice.h"
+#include "advice/design_file.h"
 
 namespace advisor_window {
 
@@ -55,12 +66,24 @@ enum class Field : std::size_t {
 };
 inline constexpr std::size_t kFieldCount = 21;
 
-// Each field's name: its objectName in the window and its key in the settings.
+// Each field's name: its objectName in the window and its key in old settings.
 inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
     "bMax",         "supply",       "frequency",    "load1Voltage", "load1Current",  "load2Voltage",
     "load2Current", "load3Voltage", "load3Current", "ku",           "windingTemp",   "coat",
     "ambient",      "maxRise",      "tolerance",    "tapeLayers",   "tapeThickness", "leads",
     "supplyMin",    "dutyMax",      "diodeDrop"};
+
+// The option of zelovit-advise each field's text is the value of, as a design
+// file names it; the loads' fields together make the values of "load", and the
+// supply's bottom and top the one value "MIN..MAX" of "supply".
+inline constexpr std::array<const char*, kFieldCount> kFieldOptions = {
+    "b",       "supply",   "freq",      "load",        "load",           "load",
+    "load",    "load",     "load",      "ku",          "temp",           "coat",
+    "ambient", "max-rise", "tolerance", "tape-layers", "tape-thickness", "leads",
+    "supply",  "duty-max", "diode-drop"};
+// A field added to Field needs its option here, or it would not be saved.
+static_assert(std::none_of(kFieldOptions.begin(), kFieldOptions.end(),
+                           [](const char* name) { return name == nullptr; }));
 
 inline constexpr std::size_t index(Field field) {
   return static_cast<std::size_t>(field);
@@ -82,10 +105,10 @@ struct FormTexts {
   std::array<std::string, kFieldCount> texts;
   int grade = 2;                                    // enamel grade, 1 or 2
   std::array<bool, 3> series = {true, true, true};  // of kSeries
-  std::string material;                             // a name of advice::ferrites(); empty: none
-  std::string insulation;                           // "tiw", "tape", "none"; empty: by the supply
-  std::string regulation;                           // "none", "pwm"; empty: none
-  std::string rectifier;                            // "ideal", "bridge", "centre-tap"; empty: ideal
+  std::string material;    // of the user's materials or advice::ferrites(); empty: none
+  std::string insulation;  // "tiw", "tape", "none"; empty: by the supply
+  std::string regulation;  // "none", "pwm"; empty: none
+  std::string rectifier;   // "ideal", "bridge", "centre-tap"; empty: ideal
 
   std::string& operator[](Field field) { return texts[index(field)]; }
   const std::string& operator[](Field field) const { return texts[index(field)]; }
@@ -99,15 +122,47 @@ struct FormReading {
   advice::Options options;
   std::array<std::string, kFieldCount> messages;  // empty where the field is good
   std::string ringsMessage;                       // no series chosen and no rings of one's own
+  std::string materialMessage;                    // the material named is not loaded
 
   bool ok() const;
 };
 
-// `ownRings`: how many rings the user's file gave.
-FormReading readForm(const FormTexts& form, std::size_t ownRings = 0);
+// `ownRings`: how many rings the user's file gave. The material is looked up
+// among `ownMaterials` first (advice::find_own_first); options.material then
+// points into them.
+FormReading readForm(const FormTexts& form, std::size_t ownRings = 0,
+                     std::span<const advice::Ferrite> ownMaterials = {});
 
-// The chosen standard series, then the user's rings.
+// "Материал «NAME» не загружен: …", said where a design names a material of
+// the user's that no loaded file holds.
+std::string materialNotLoadedText(const std::string& name);
+
+// The chosen standard series, then the user's rings (an own ring of a
+// standard size in its place); with onlyOwn the user's rings alone.
 std::vector<advice::Ring> ringsToConsider(const FormTexts& form,
-                                          std::span<const advice::Ring> ownRings);
+                                          std::span<const advice::Ring> ownRings,
+                                          bool onlyOwn = false);
+
+// Whether the form holds the worked example of defaultForm() in every field
+// and choice.
+bool isWorkedExample(const FormTexts& form);
+
+// The form as the options of a design: each field and choice under the name
+// of zelovit-advise's option it is the value of, its text as typed. A load
+// whose two fields are empty is left out; a material or series not chosen too
+// (that no series is chosen the design says by only_own, design.h).
+std::vector<advice::DesignOption> formOptions(const FormTexts& form);
+
+struct FormFromOptions {
+  FormTexts form;
+  // The options the form has no place for (a newer program's), in their order.
+  std::vector<advice::DesignOption> unknown;
+  // What the form cannot show: "«options.grade» — «3»: нужно 1 или 2"; empty when all is well.
+  std::string error;
+};
+
+// `base` with the values of `options` in place; a field or choice the options
+// do not name keeps its value in `base`.
+FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, FormTexts base);
 
 }  // namespace advisor_window

@@ -1,5 +1,6 @@
 #include "ui/advisor_window/line_label.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
@@ -48,6 +49,26 @@ QSize LineLabel::sizeHint() const {
 // Text that does not wrap is as small as it is large.
 QSize LineLabel::minimumSizeHint() const {
   return measureFlags() ? sizeHint() : QLabel::minimumSizeHint();
+}
+
+QSize ElidedLabel::sizeHint() const {
+  const QMargins m = contentsMargins();
+  return {fontMetrics().horizontalAdvance(text()) + m.left() + m.right(),
+          fontMetrics().height() + m.top() + m.bottom()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const {
+  const QMargins m = contentsMargins();
+  return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + m.left() + m.right(),
+          fontMetrics().height() + m.top() + m.bottom()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect area = contentsRect();
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(area, static_cast<int>(alignment()),
+                   fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
 }
 
 }  // namespace advisor_window

@@ -39,4 +39,18 @@ class LineLabel : public QLabel {
   mutable std::optional<Measured> measured_;
 };
 
+// One line of text that gives up width rather than wrap: cut short with "…"
+// where its room ends, the whole text in its tooltip, so that a long message
+// under a field never moves the fields below it nor widens the pane.
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 }  // namespace advisor_window

@@ -230,6 +230,8 @@ void RingDrawing::setDrawing(Drawing drawing) {
   QStringList description;
   for (const LegendEntry& entry : drawing_.legend) description << entry.text;
   setAccessibleDescription(drawing_.title + ". " + description.join(QStringLiteral("; ")));
+  least_ = {};
+  updateGeometry();
   update();
 }
 
@@ -237,8 +239,39 @@ QSize RingDrawing::sizeHint() const {
   return QSize(fontMetrics().height() * 30, fontMetrics().height() * 14);
 }
 
+// Room for the ring at kLeastRingLines text lines across, its scale bar and
+// its legend beside it or below it, as paintDrawing lays them out. Measured
+// once per drawing and font: a layout asks for it again and again.
+QSize RingDrawing::leastSize(bool legendBeside) const {
+  const auto i = static_cast<std::size_t>(legendBeside);
+  if (least_[i].isValid() && leastFont_ == font()) return least_[i];
+  if (leastFont_ != font()) least_ = {};
+  constexpr double kLeastRingLines = 8;
+  const QFontMetricsF metrics(font());
+  const double ring = metrics.height() * kLeastRingLines;
+  const double bar = 2 * metrics.height();
+  const double gap = metrics.height();
+  QSizeF least(ring, ring);
+  if (!drawing_.empty) {
+    const QSizeF legend = legendSize(metrics, drawing_);
+    least = legendBeside
+                ? QSizeF(ring + gap + legend.width(), std::max(ring + bar, legend.height()))
+                : QSizeF(std::max(ring, legend.width()), ring + bar + gap + legend.height());
+  }
+  least_[i] = QSize(static_cast<int>(std::ceil(least.width())),
+                    static_cast<int>(std::ceil(least.height())));
+  leastFont_ = font();
+  return least_[i];
+}
+
 QSize RingDrawing::minimumSizeHint() const {
-  return QSize(fontMetrics().height() * 12, fontMetrics().height() * 10);
+  return leastSize(legendBeside_);
+}
+
+void RingDrawing::setLegendBeside(bool beside) {
+  if (beside == legendBeside_) return;
+  legendBeside_ = beside;
+  updateGeometry();
 }
 
 void RingDrawing::installAccessibility() {

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 #include "advice/advice.h"
@@ -45,7 +48,10 @@ class RingDrawing : public QWidget {
   const Drawing& drawing() const { return drawing_; }
 
   QSize sizeHint() const override;
+  // Room for a readable ring with its legend as set below (beside it or under it).
   QSize minimumSizeHint() const override;
+  QSize leastSize(bool legendBeside) const;
+  void setLegendBeside(bool beside);
 
   // Gives painted drawings the role of a graphic for screen readers.
   static void installAccessibility();
@@ -55,6 +61,9 @@ class RingDrawing : public QWidget {
 
  private:
   Drawing drawing_;
+  bool legendBeside_ = false;
+  mutable std::array<QSize, 2> least_;  // leastSize(false), leastSize(true) in leastFont_
+  mutable QFont leastFont_;
 };
 
 }  // namespace advisor_window

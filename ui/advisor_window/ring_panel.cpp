@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "advice/text.h"
 #include "ui/advisor_window/line_label.h"
 #include "ui/advisor_window/parts.h"
 #include "ui/advisor_window/ring_drawing.h"
@@ -35,12 +36,13 @@ QPushButton* actionButton(QAction* action, const QString& objectName, const QStr
 
 }  // namespace
 
-RingPanel::RingPanel(QAction* copyReport, QAction* savePdf, QWidget* parent) : QWidget(parent) {
-  auto* column = new QVBoxLayout(this);
-  title_ = headline(QStringLiteral("ringTitle"), this);
+RingPanel::RingPanel(QAction* copyReport, QAction* savePdf, QWidget* parent) : QScrollArea(parent) {
+  auto* content = new QWidget;
+  auto* column = new QVBoxLayout(content);
+  title_ = headline(QStringLiteral("ringTitle"), content);
   column->addWidget(title_);
   windings_ = new WindingsModel(this);
-  windingsView_ = new QTableView(this);
+  windingsView_ = new QTableView(content);
   windingsView_->setObjectName(QStringLiteral("windings"));
   setUpTable(windingsView_);
   windingsView_->setModel(windings_);
@@ -51,51 +53,62 @@ RingPanel::RingPanel(QAction* copyReport, QAction* savePdf, QWidget* parent) : Q
              "слои, сколько провода отрезать, сопротивление и потери в меди."));
   column->addWidget(windingsView_);
 
-  auto* below = new QHBoxLayout;
+  below_ = new QBoxLayout(QBoxLayout::LeftToRight);
   auto* notes = new QVBoxLayout;
-  // The lines about the ring scroll when they are more than the panel holds;
-  // the buttons below them stay in view.
-  auto* text = new QWidget;
-  auto* textColumn = new QVBoxLayout(text);
-  textColumn->setContentsMargins(0, 0, 0, 0);
-  lines_ = new LineLabel(text);
+  lines_ = new LineLabel(content);
   lines_->setObjectName(QStringLiteral("ringLines"));
   lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  textColumn->addWidget(lines_);
-  warnings_ = messageLabel(QStringLiteral("ringWarnings"), text);
-  textColumn->addWidget(warnings_);
-  construction_ = new LineLabel(text);
+  notes->addWidget(lines_);
+  lossNote_ = new QLabel(content);
+  lossNote_->setObjectName(QStringLiteral("lossNote"));
+  lossNote_->setWordWrap(true);
+  lossNote_->setText(qText(advice::no_material_text()) +
+                     u(". Чтобы оценить их, выберите феррит: «Параметры расчёта» → «Материал»."));
+  notes->addWidget(lossNote_);
+  warnings_ = messageLabel(QStringLiteral("ringWarnings"), content);
+  notes->addWidget(warnings_);
+  construction_ = new LineLabel(content);
   construction_->setObjectName(QStringLiteral("ringConstruction"));
   construction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  textColumn->addWidget(construction_);
-  textColumn->addStretch(1);
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName(QStringLiteral("ringText"));
-  scroll->setWidget(text);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setFocusPolicy(Qt::NoFocus);
-  notes->addWidget(scroll, 1);
+  notes->addWidget(construction_);
+  notes->addStretch(1);
   auto* buttons = new QHBoxLayout;
   copyButton_ =
       actionButton(copyReport, QStringLiteral("copyReport"), u("Копировать отчёт"),
-                   u("Копирует в буфер обмена отчёт о выбранном кольце простым текстом."), this);
+                   u("Копирует в буфер обмена отчёт о выбранном кольце простым текстом."), content);
   pdfButton_ =
       actionButton(savePdf, QStringLiteral("savePdf"), u("Сохранить PDF"),
-                   u("Сохраняет отчёт о выбранном кольце с чертежом на листе A4 в PDF."), this);
+                   u("Сохраняет отчёт о выбранном кольце с чертежом на листе A4 в PDF."), content);
   buttons->addWidget(copyButton_);
   buttons->addWidget(pdfButton_);
   buttons->addStretch(1);
   notes->addLayout(buttons);
-  below->addLayout(notes, 1);
-  drawing_ = new RingDrawing(this);
+  below_->addLayout(notes, 1);
+  drawing_ = new RingDrawing(content);
   drawing_->setObjectName(QStringLiteral("drawing"));
   drawing_->setAccessibleName(u("Чертёж кольца"));
-  below->addWidget(drawing_, 1);
-  column->addLayout(below, 1);
+  below_->addWidget(drawing_, 1);
+  column->addLayout(below_, 1);
+
+  makePane(this, QStringLiteral("ringScroll"), content);
 
   connect(windingsView_->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
           &RingPanel::fitWindingsHeight);
+}
+
+// The drawing beside the lines when both fit across, else under them.
+void RingPanel::arrange() {
+  const int across = lines_->sizeHint().width() + drawing_->leastSize(true).width() +
+                     4 * below_->spacing() + 2 * fontMetrics().averageCharWidth();
+  const bool beside = viewport()->width() >= across;
+  drawing_->setLegendBeside(beside);
+  const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+  if (below_->direction() != direction) below_->setDirection(direction);
+}
+
+void RingPanel::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  arrange();
 }
 
 void RingPanel::showRing(const advice::RingAdvice* ring, const advice::Options& options,
@@ -107,10 +120,12 @@ void RingPanel::showRing(const advice::RingAdvice* ring, const advice::Options& 
   title_->setText(ring != nullptr ? u("Выбранное кольцо: ") + qText(ring->ring.name)
                                   : u("Кольцо не выбрано"));
   lines_->setText(qLines(report.ring));
+  lossNote_->setVisible(ring != nullptr && options.material == nullptr);
   warnings_->setText(qLines(report.warnings));
   warnings_->setVisible(!report.warnings.empty());
   construction_->setText(qLines(report.construction));
   construction_->setVisible(ring != nullptr && !report.construction.empty());
+  arrange();
 }
 
 std::vector<QWidget*> RingPanel::tabOrder() const {

@@ -1,18 +1,22 @@
 // The selected ring in the advisor window: its name, its windings, the
-// report's lines and warnings about it, the buttons that copy and save that
-// report, and the drawing of the wound ring.
+// report's lines and warnings about it, what is not estimated without a
+// material and how to have it, the buttons that copy and save that report,
+// and the drawing of the wound ring. The panel scrolls rather than squeeze the
+// drawing below a readable size, and puts the drawing under the lines when it
+// is too narrow to have them side by side.
 //
-// Object names: ringTitle, windings, ringLines, ringWarnings, ringConstruction,
-// copyReport, savePdf, drawing.
+// Object names: ringTitle, windings, ringLines, lossNote, ringWarnings,
+// ringConstruction, copyReport, savePdf, drawing. The panel itself is ringScroll.
 #pragma once
 
-#include <QWidget>
+#include <QScrollArea>
 #include <vector>
 
 #include "advice/advice.h"
 #include "advice/report.h"
 
 class QAction;
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -22,7 +26,7 @@ namespace advisor_window {
 class RingDrawing;
 class WindingsModel;
 
-class RingPanel : public QWidget {
+class RingPanel : public QScrollArea {
   Q_OBJECT
 
  public:
@@ -36,18 +40,24 @@ class RingPanel : public QWidget {
   // The windings table and the two buttons.
   std::vector<QWidget*> tabOrder() const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void fitWindingsHeight();
+  void arrange();
 
   QLabel* title_ = nullptr;
   QTableView* windingsView_ = nullptr;
   WindingsModel* windings_ = nullptr;
   QLabel* lines_ = nullptr;
   QLabel* construction_ = nullptr;
+  QLabel* lossNote_ = nullptr;
   QLabel* warnings_ = nullptr;
   RingDrawing* drawing_ = nullptr;
   QPushButton* copyButton_ = nullptr;
   QPushButton* pdfButton_ = nullptr;
+  QBoxLayout* below_ = nullptr;
 };
 
 }  // namespace advisor_window

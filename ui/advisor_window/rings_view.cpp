@@ -5,38 +5,50 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <optional>
 
-#include "ui/platform/table_view.h"
 #include "ui/advisor_window/line_label.h"
 #include "ui/advisor_window/parts.h"
 #include "ui/advisor_window/table_look.h"
 #include "ui/advisor_window/tables.h"
+#include "ui/platform/table_view.h"
 
 namespace advisor_window {
 
 RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
-  recommendation_ = headline(QStringLiteral("recommendation"), this);
+  // The answer in words, wrapped rather than widening the window.
+  recommendation_ = new QLabel(this);
+  recommendation_->setObjectName(QStringLiteral("recommendation"));
+  recommendation_->setWordWrap(true);
+  QFont bold = recommendation_->font();
+  bold.setBold(true);
+  recommendation_->setFont(bold);
   column->addWidget(recommendation_);
+  // One line that gives way on a narrow window, whole in its hint: no wrapping
+  // to measure on every keystroke.
+  facts_ = new ElidedLabel(this);
+  facts_->setObjectName(QStringLiteral("designFacts"));
+  column->addWidget(facts_);
   staleNote_ = messageLabel(QStringLiteral("staleNote"), this);
-  staleNote_->setText(
-      u("Показаны результаты для прежних данных: исправьте поля, отмеченные "
-        "красным."));
-  staleNote_->hide();
   column->addWidget(staleNote_);
 
-  auto* bar = new QHBoxLayout;
-  auto* caption = new LineLabel(u("&Кольца"), this);
-  bar->addWidget(caption);
-  bar->addStretch(1);
+  caption_ = new LineLabel(u("&Кольца"), this);
   showFailing_ = new QCheckBox(u("Показать &все кольца"), this);
   showFailing_->setObjectName(QStringLiteral("showFailing"));
   describe(showFailing_, u("Показать все кольца"),
            u("Показывает и кольца, которые не подходят: серым, с причиной в примечании."));
-  bar->addWidget(showFailing_);
+  onlyOwn_ = new QCheckBox(u("Только мои кол&ьца"), this);
+  onlyOwn_->setObjectName(QStringLiteral("onlyOwn"));
+  describe(onlyOwn_, u("Только мои кольца"),
+           u("Подбирает кольцо только из ваших: из ящика колец и файла «Мои кольца»."));
+  onlyOwn_->setToolTip(onlyOwn_->accessibleDescription());
+  onlyOwn_->setEnabled(false);
   order_ = new QComboBox(this);
   order_->setObjectName(QStringLiteral("order"));
   order_->addItem(u("сначала подходящие, от меньшего"));
@@ -45,19 +57,19 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
     order_->addItem(title + u(", по возрастанию"));
     order_->addItem(title + u(", по убыванию"));
   }
-  // As wide as its longest item, without measuring every item.
-  qsizetype longest = 0;
-  for (int i = 0; i < order_->count(); ++i) longest = std::max(longest, order_->itemText(i).size());
+  // As wide as half its first item: the list that opens shows every item
+  // whole, and a narrow window keeps its table.
   order_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  order_->setMinimumContentsLength(static_cast<int>(longest));
+  order_->setMinimumContentsLength(static_cast<int>(order_->itemText(0).size() / 2));
   describe(order_, u("Упорядочить кольца"),
            u("Порядок строк в таблице колец; то же делает щелчок по заголовку столбца."));
-  auto* orderCaption = new LineLabel(u("&Упорядочить:"), this);
-  orderCaption->setBuddy(order_);
-  bar->addSpacing(order_->fontMetrics().averageCharWidth() * 2);
-  bar->addWidget(orderCaption);
-  bar->addWidget(order_);
-  column->addLayout(bar);
+  orderCaption_ = new LineLabel(u("&Упорядочить:"), this);
+  orderCaption_->setBuddy(order_);
+  bars_[0] = new QHBoxLayout;
+  bars_[1] = new QHBoxLayout;
+  column->addLayout(bars_[0]);
+  column->addLayout(bars_[1]);
+  arrangeBars(true);
 
   rings_ = new RingsModel(this);
   filter_ = new RingsFilter(this);
@@ -72,9 +84,10 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   view_->setSortingEnabled(true);
   describe(view_, u("Кольца"),
            u("Подходящие кольца от меньшего к большему; рекомендуемое выделено жирным и выбрано."));
-  caption->setBuddy(view_);
+  caption_->setBuddy(view_);
   column->addWidget(view_, 1);
 
+  connect(onlyOwn_, &QCheckBox::toggled, this, &RingsView::onlyOwnToggled);
   connect(showFailing_, &QCheckBox::toggled, filter_, &RingsFilter::setShowFailing);
   connect(showFailing_, &QCheckBox::toggled, this, &RingsView::selectRing);
   connect(order_, &QComboBox::activated, this, &RingsView::applyOrder);
@@ -84,19 +97,100 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
           &RingsView::userSelectedRing);
 }
 
-void RingsView::setAdvice(const advice::Advice* advice, const QString& recommendation) {
+void RingsView::setAdvice(const advice::Advice* advice, const QString& recommendation,
+                          const QString& facts) {
+  facts_->setText(facts);
+  facts_->setToolTip(facts);
   advice_ = advice;
   rings_->setAdvice(advice);
   for (const advice::RingColumn column :
-       {advice::RingColumn::total_loss, advice::RingColumn::core_temp})
+       {advice::RingColumn::total_loss, advice::RingColumn::core_temp,
+        advice::RingColumn::warnings})
     view_->setColumnHidden(ringSection(column), advice->options.material == nullptr);
   fitColumns(view_);
   recommendation_->setText(recommendation);
   selectRing();
 }
 
-void RingsView::setStale(bool stale) {
-  staleNote_->setVisible(stale);
+// On one line when there is room: the caption, the switches, the order; else
+// the switches above the caption and the order.
+void RingsView::arrangeBars(bool oneLine) {
+  if (barsOneLine_ == oneLine) return;
+  barsOneLine_ = oneLine;
+  for (QHBoxLayout* bar : bars_)
+    while (QLayoutItem* item = bar->takeAt(0)) delete item;  // widgets stay, their items go
+  const int gap = order_->fontMetrics().averageCharWidth() * 2;
+  QHBoxLayout* switches = bars_[0];
+  QHBoxLayout* order = oneLine ? bars_[0] : bars_[1];
+  if (oneLine) {
+    switches->addWidget(caption_);
+    switches->addStretch(1);
+  }
+  switches->addWidget(showFailing_);
+  switches->addWidget(onlyOwn_);
+  if (oneLine) {
+    order->addSpacing(gap);
+  } else {
+    switches->addStretch(1);
+    order->addWidget(caption_);
+    order->addStretch(1);
+  }
+  order->addWidget(orderCaption_);
+  order->addWidget(order_);
+}
+
+int RingsView::oneLineWidth() const {
+  const int gap = order_->fontMetrics().averageCharWidth() * 2;
+  int width = 0;
+  for (const QWidget* w : std::initializer_list<const QWidget*>{caption_, showFailing_, onlyOwn_,
+                                                                orderCaption_, order_})
+    width += w->sizeHint().width() + layout()->spacing();
+  return width + 2 * gap + layout()->contentsMargins().left() + layout()->contentsMargins().right();
+}
+
+QSize RingsView::minimumSizeHint() const {
+  const QMargins margins = layout()->contentsMargins();
+  const int spacing = layout()->spacing();
+  const int switches = showFailing_->sizeHint().width() + onlyOwn_->sizeHint().width() + spacing;
+  const int order = caption_->sizeHint().width() + orderCaption_->sizeHint().width() +
+                    order_->minimumSizeHint().width() + 3 * spacing;
+  return {std::max(switches, order) + margins.left() + margins.right(),
+          QWidget::minimumSizeHint().height()};
+}
+
+void RingsView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  arrangeBars(width() >= oneLineWidth());
+}
+
+void RingsView::setStale(Stale stale) {
+  staleNote_->setText(stale == Stale::fields
+                          ? u("Показаны результаты для прежних данных: исправьте поля, "
+                              "отмеченные красным.")
+                          : u("Показаны результаты для прежних данных: выберите серию колец "
+                              "или добавьте свои кольца."));
+  staleNote_->setVisible(stale != Stale::no);
+}
+
+bool RingsView::onlyOwn() const {
+  return onlyOwn_->isChecked();
+}
+
+void RingsView::setOnlyOwn(bool only, bool ownRings) {
+  const QSignalBlocker quiet(onlyOwn_);
+  onlyOwn_->setChecked(only);
+  onlyOwn_->setEnabled(ownRings || only);
+}
+
+void RingsView::chooseRing(const QString& name) {
+  if (name.isEmpty() || !rings_->rowOf(name)) return;
+  chosenRing_ = name;
+  const std::optional<int> shown =
+      advice_ != nullptr ? rings_->rowOfRing(advice_->closest) : std::nullopt;
+  followAdvice_ = shown && rings_->rowOf(name) == shown;
+  if (!filter_->mapFromSource(rings_->index(*rings_->rowOf(name), 0)).isValid())
+    setFailingShown(true);
+  selectRing();
 }
 
 // The ring to show: the user's choice while it is listed, else the one the
@@ -148,7 +242,7 @@ void RingsView::setFailingShown(bool shown) {
 }
 
 std::vector<QWidget*> RingsView::tabOrder() const {
-  return {showFailing_, order_, view_};
+  return {showFailing_, onlyOwn_, order_, view_};
 }
 
 void RingsView::applyOrder(int item) {

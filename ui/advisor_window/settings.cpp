@@ -8,10 +8,13 @@ namespace advisor_window {
 namespace {
 
 // Written by this window; a file with another format is not ours to read.
-constexpr int kFormat = 1;
+constexpr int kFormat = 2;
+// The format before, a key a field; still read.
+constexpr int kFieldsFormat = 1;
 // Longer texts than these are no one's typing: a damaged file.
 constexpr qsizetype kLongestField = 64;
 constexpr qsizetype kLongestPath = 4096;
+constexpr qsizetype kLongestDesign = 1 << 20;
 
 constexpr std::array<const char*, 3> kSeriesKeys = {"seriesK", "seriesR", "seriesTX"};
 
@@ -29,10 +32,67 @@ void readText(const QSettings& settings, const char* key, qsizetype longest, std
   if (text.size() <= longest && printable(text)) into = text.toStdString();
 }
 
+QString readPath(const QSettings& settings, const char* key) {
+  std::string path;
+  readText(settings, key, kLongestPath, path);
+  return QString::fromStdString(path);
+}
+
 void readBool(const QSettings& settings, const char* key, bool& into) {
   const QString text = settings.value(QLatin1String(key)).toString();
   if (text == QLatin1String("true") || text == QLatin1String("false"))
     into = text == QLatin1String("true");
+}
+
+// The form of the format before, a key a field and choice.
+void readFields(const QSettings& settings, FormTexts& form) {
+  for (std::size_t i = 0; i < kFieldCount; ++i)
+    readText(settings, kFieldNames[i], kLongestField, form.texts[i]);
+  std::string material;
+  readText(settings, "material", kLongestField, material);
+  if (advice::find_ferrite(material) != nullptr) form.material = material;
+  std::string insulation;
+  readText(settings, "insulation", kLongestField, insulation);
+  if (insulation == "tiw" || insulation == "tape" || insulation == "none")
+    form.insulation = insulation;
+  std::string regulation;
+  readText(settings, "regulation", kLongestField, regulation);
+  if (regulation == "none" || regulation == "pwm") form.regulation = regulation;
+  std::string rectifier;
+  readText(settings, "rectifier", kLongestField, rectifier);
+  if (rectifier == "ideal" || rectifier == "bridge" || rectifier == "centre-tap")
+    form.rectifier = rectifier;
+  const QString grade = settings.value(QStringLiteral("grade")).toString();
+  if (grade == QLatin1String("1") || grade == QLatin1String("2")) form.grade = grade.toInt();
+  for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
+    readBool(settings, kSeriesKeys[k], form.series[k]);
+}
+
+// The design on screen, written as a design file is; the worked example when it does not read.
+void readDesignText(const QSettings& settings, WindowState& state) {
+  const QVariant value = settings.value(QStringLiteral("design"));
+  if (value.typeId() != QMetaType::QString) return;
+  const QByteArray text = value.toString().toUtf8();
+  if (text.size() > kLongestDesign) return;
+  const advice::DesignFile file = advice::read_design(
+      std::string_view(text.constData(), static_cast<std::size_t>(text.size())), "advisor.conf");
+  if (file.error) return;
+  DesignReading reading = readDesign(file.design);
+  if (!reading.error.empty()) return;
+  state.form = std::move(reading.form);
+  state.extras = std::move(reading.extras);
+}
+
+QStringList readRecent(const QSettings& settings) {
+  QStringList recent;
+  const QVariant value = settings.value(QStringLiteral("recentDesigns"));
+  if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString)
+    return recent;
+  for (const QString& path : value.toStringList())
+    if (!path.isEmpty() && path.size() <= kLongestPath && printable(path) &&
+        recent.size() < kRecentDesigns)
+      recent << path;
+  return recent;
 }
 
 }  // namespace
@@ -45,32 +105,20 @@ QString defaultSettingsPath() {
 WindowState loadState(const QString& path) {
   WindowState state;
   const QSettings settings(path, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError ||
-      settings.value(QStringLiteral("format")).toString() != QString::number(kFormat))
+  const QString format = settings.value(QStringLiteral("format")).toString();
+  if (settings.status() != QSettings::NoError) return state;
+  if (format == QString::number(kFieldsFormat)) {
+    readFields(settings, state.form);
+  } else if (format == QString::number(kFormat)) {
+    readDesignText(settings, state);
+    state.designFile = readPath(settings, "designFile");
+    readBool(settings, "modified", state.modified);
+    state.recentDesigns = readRecent(settings);
+  } else {
     return state;
-  for (std::size_t i = 0; i < kFieldCount; ++i)
-    readText(settings, kFieldNames[i], kLongestField, state.form.texts[i]);
-  std::string material;
-  readText(settings, "material", kLongestField, material);
-  if (advice::find_ferrite(material) != nullptr) state.form.material = material;
-  std::string insulation;
-  readText(settings, "insulation", kLongestField, insulation);
-  if (insulation == "tiw" || insulation == "tape" || insulation == "none")
-    state.form.insulation = insulation;
-  std::string regulation;
-  readText(settings, "regulation", kLongestField, regulation);
-  if (regulation == "none" || regulation == "pwm") state.form.regulation = regulation;
-  std::string rectifier;
-  readText(settings, "rectifier", kLongestField, rectifier);
-  if (rectifier == "ideal" || rectifier == "bridge" || rectifier == "centre-tap")
-    state.form.rectifier = rectifier;
-  const QString grade = settings.value(QStringLiteral("grade")).toString();
-  if (grade == QLatin1String("1") || grade == QLatin1String("2")) state.form.grade = grade.toInt();
-  for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
-    readBool(settings, kSeriesKeys[k], state.form.series[k]);
-  std::string ringsFile;
-  readText(settings, "ringsFile", kLongestPath, ringsFile);
-  state.ringsFile = QString::fromStdString(ringsFile);
+  }
+  state.ringsFile = readPath(settings, "ringsFile");
+  state.materialsFile = readPath(settings, "materialsFile");
   readBool(settings, "optionsShown", state.optionsShown);
   readBool(settings, "failingShown", state.failingShown);
   const QVariant geometry = settings.value(QStringLiteral("geometry"));
@@ -82,16 +130,14 @@ bool saveState(const QString& path, const WindowState& state) {
   QSettings settings(path, QSettings::IniFormat);
   settings.clear();
   settings.setValue(QStringLiteral("format"), kFormat);
-  for (std::size_t i = 0; i < kFieldCount; ++i)
-    settings.setValue(QLatin1String(kFieldNames[i]), QString::fromStdString(state.form.texts[i]));
-  settings.setValue(QStringLiteral("grade"), state.form.grade);
-  settings.setValue(QStringLiteral("material"), QString::fromStdString(state.form.material));
-  settings.setValue(QStringLiteral("insulation"), QString::fromStdString(state.form.insulation));
-  settings.setValue(QStringLiteral("regulation"), QString::fromStdString(state.form.regulation));
-  settings.setValue(QStringLiteral("rectifier"), QString::fromStdString(state.form.rectifier));
-  for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
-    settings.setValue(QLatin1String(kSeriesKeys[k]), state.form.series[k]);
+  settings.setValue(
+      QStringLiteral("design"),
+      QString::fromStdString(advice::design_text(designOf(state.form, state.extras))));
+  settings.setValue(QStringLiteral("designFile"), state.designFile);
+  settings.setValue(QStringLiteral("modified"), state.modified);
+  settings.setValue(QStringLiteral("recentDesigns"), state.recentDesigns);
   settings.setValue(QStringLiteral("ringsFile"), state.ringsFile);
+  settings.setValue(QStringLiteral("materialsFile"), state.materialsFile);
   settings.setValue(QStringLiteral("optionsShown"), state.optionsShown);
   settings.setValue(QStringLiteral("failingShown"), state.failingShown);
   settings.setValue(QStringLiteral("geometry"), state.geometry);

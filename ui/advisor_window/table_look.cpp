@@ -70,7 +70,9 @@ void setUpTable(QTableView* view) {
   view->verticalHeader()->hide();
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() * 3 / 2);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  view->horizontalHeader()->setStretchLastSection(true);
+  // The last column as wide as its texts too: on a wide screen the table ends
+  // where its columns do, not at the far edge.
+  view->horizontalHeader()->setStretchLastSection(false);
   view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 }
 
@@ -85,13 +87,18 @@ void fitColumns(QTableView* view) {
   const QFontMetrics titles = header->fontMetrics();
   const int padding = 2 * cells.averageCharWidth() + 2 * view->frameWidth();
   const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize);
-  for (int c = 0; c + 1 < model->columnCount(); ++c) {
-    const bool names = c == 0;
+  for (int c = 0; c < model->columnCount(); ++c) {
+    const bool names = c == 0 || c + 1 == model->columnCount();
     QString longest;
     int widest = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
-      const QString text = model->index(row, c).data().toString();
-      if (names) widest = std::max(widest, cells.horizontalAdvance(text));
+      const QModelIndex cell = model->index(row, c);
+      const QString text = cell.data().toString();
+      int width = names ? cells.horizontalAdvance(text) : 0;
+      // A mark before the text, as the user's rings have one.
+      if (c == 0 && cell.data(Qt::DecorationRole).isValid())
+        width += cells.height() / 2 + 2 * cells.averageCharWidth();
+      widest = std::max(widest, width);
       if (text.size() > longest.size()) longest = text;
     }
     widest = std::max(widest, cells.horizontalAdvance(longest));

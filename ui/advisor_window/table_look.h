@@ -11,8 +11,9 @@ namespace advisor_window {
 // titles centred and measured once per font and style.
 void setUpTable(QTableView* view);
 
-// Each column but the last as wide as its title or its widest text, in bold
-// (the recommended row is).
+// Each column as wide as its title or its widest text, in bold (the
+// recommended row is); the first and the last measured text by text, the
+// numbers by their longest text.
 void fitColumns(QTableView* view);
 
 }  // namespace advisor_window

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCollator>
 #include <QFont>
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 
@@ -41,12 +43,44 @@ QVariant cellData(const advice::Cell& cell, int column, char align, int role) {
 
 template <typename Column, std::size_t N>
 QVariant title(const std::array<Column, N>& columns, advice::Column (*describe)(Column),
-               int section, Qt::Orientation orientation, int role) {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-      section >= static_cast<int>(N))
-    return {};
-  const std::string_view text = describe(columns[static_cast<std::size_t>(section)]).title;
+               std::string_view (*explain)(Column), int section, Qt::Orientation orientation,
+               int role) {
+  if (orientation != Qt::Horizontal || section < 0 || section >= static_cast<int>(N)) return {};
+  const Column column = columns[static_cast<std::size_t>(section)];
+  std::string_view text;
+  if (role == Qt::DisplayRole) text = describe(column).title;
+  if (role == Qt::ToolTipRole) text = explain(column);
+  if (text.empty()) return {};
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The mark of a ring of the user's: a small filled disc in the palette's highlight.
+QPixmap ownMark() {
+  const int size = QFontMetrics(QApplication::font()).height() / 2;
+  const qreal scale = qApp->devicePixelRatio();
+  QPixmap mark(QSize(size, size) * scale);
+  mark.setDevicePixelRatio(scale);
+  mark.fill(Qt::transparent);
+  QPainter painter(&mark);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QApplication::palette().color(QPalette::Highlight));
+  painter.drawEllipse(QRectF(0, 0, size, size));
+  return mark;
+}
+
+// The row's hint: why it fails (or that it is recommended), its warnings in
+// full, and what the user said of a ring of their own.
+QString rowHint(const advice::RingAdvice& ring, const advice::Advice& advice, bool recommended,
+                const QString& reason) {
+  QStringList lines;
+  if (recommended)
+    lines << QStringLiteral("Рекомендуемое кольцо");
+  else if (!reason.isEmpty())
+    lines << reason;
+  for (const std::string& warning : advice::warning_texts(ring, advice)) lines << qText(warning);
+  if (const std::string own = advice::own_ring_text(ring.ring); !own.empty()) lines << qText(own);
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -68,9 +102,12 @@ void RingsModel::setAdvice(const advice::Advice* advice) {
       const advice::RingAdvice& r = advice->rings[i];
       if ((r.verdict == advice::Verdict::adequate) != adequateFirst) continue;
       std::vector<advice::Cell> cells;
+      const bool recommended = advice->recommended == i;
       for (const advice::RingColumn column : kRingColumns)
-        cells.push_back(advice::ring_cell(r, column, *advice, advice->recommended == i));
-      rows_.push_back({i, std::move(cells), qText(advice::fail_reason(r, *advice))});
+        cells.push_back(advice::ring_cell(r, column, *advice, recommended));
+      QString reason = qText(advice::fail_reason(r, *advice));
+      QString hint = rowHint(r, *advice, recommended, reason);
+      rows_.push_back({i, std::move(cells), std::move(reason), std::move(hint)});
     }
   }
   endResetModel();
@@ -107,7 +144,13 @@ QVariant RingsModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-      return recommended ? QStringLiteral("Рекомендуемое кольцо") : row.reason;
+      return row.hint;
+    case Qt::DecorationRole: {
+      if (index.column() != 0 || advice_->rings[row.ring].ring.series != advice::Series::user)
+        return {};
+      static const QPixmap mark = ownMark();
+      return mark;
+    }
     default:
       const auto column = static_cast<std::size_t>(index.column());
       return cellData(row.cells[column], index.column(),
@@ -116,7 +159,11 @@ QVariant RingsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  return title(kRingColumns, advice::ring_column, section, orientation, role);
+  QVariant text = title(kRingColumns, advice::ring_column, advice::ring_column_description, section,
+                        orientation, role);
+  if (role == Qt::ToolTipRole && section == ringSection(advice::RingColumn::ring))
+    return text.toString() + QStringLiteral(" Кружок перед названием отмечает ваше кольцо.");
+  return text;
 }
 
 const advice::RingAdvice& RingsModel::ring(int row) const {
@@ -198,7 +245,8 @@ QVariant WindingsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant WindingsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  return title(kWindingColumns, advice::winding_column, section, orientation, role);
+  return title(kWindingColumns, advice::winding_column, advice::winding_column_description, section,
+               orientation, role);
 }
 
 }  // namespace advisor_window

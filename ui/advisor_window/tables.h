@@ -2,8 +2,10 @@
 // advice (adequate ones first, from the smallest overall power up, then the
 // rest greyed with the reason), and the windings of one ring. RingsFilter hides
 // the rings that are not adequate until asked and sorts by the numbers, not by
-// their texts. The cells are the advice's own (advice/report.h); the window
-// only chooses which columns it shows.
+// their texts. The cells, the columns' descriptions on their titles and the
+// rows' hints (why a ring fails, its warnings whole, what the user said of a
+// ring of their own) are the advice's own (advice/report.h, text.h); the
+// window only chooses which columns it shows and marks the user's rings.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -20,14 +22,15 @@ namespace advisor_window {
 // The number behind a cell (double, NaN for none), or the ring's name.
 inline constexpr int kSortRole = Qt::UserRole;
 
-// The columns of the rings table; the loss and the temperature show only with a material.
+// The columns of the rings table; the loss, the temperature and the warnings
+// show only with a material.
 inline constexpr std::array kRingColumns = {
     advice::RingColumn::ring,       advice::RingColumn::power,
     advice::RingColumn::margin,     advice::RingColumn::primary_turns,
     advice::RingColumn::deviation,  advice::RingColumn::primary_wire,
     advice::RingColumn::fill,       advice::RingColumn::fits,
     advice::RingColumn::total_loss, advice::RingColumn::core_temp,
-    advice::RingColumn::note};
+    advice::RingColumn::warnings,   advice::RingColumn::note};
 
 // The columns of a ring's windings.
 inline constexpr std::array kWindingColumns = {
@@ -67,6 +70,7 @@ class RingsModel : public QAbstractTableModel {
     std::size_t ring;  // in the advice
     std::vector<advice::Cell> cells;
     QString reason;  // why it fails, "" when usable
+    QString hint;    // the row's tooltip: the reason, the warnings whole, the user's words
   };
   const advice::Advice* advice_ = nullptr;
   std::vector<Row> rows_;

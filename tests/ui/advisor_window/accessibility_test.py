@@ -1,15 +1,20 @@
 """zelovit-advisor through the AT-SPI tree alone, as a screen reader works it.
 
-Types the worked example (0,2 T; 310 V; 50 kHz; 12 V 2 A, 5 V 1 A, 24 V 0,5 A)
-into the fields found by their names, then reads the recommended ring and the
-windings of the selected ring by name, checks that every control that can take
-the focus has a name and a description, and ends the program through its Exit
-command. Run by accessibility_test.sh, which provides the buses and the program.
+Opens the design file $ADVISOR_DESIGN through «Файл → Открыть…» and the file
+dialog, types the worked example (0,2 T; 310 V; 50 kHz; 12 V 2 A, 5 V 1 A,
+24 V 0,5 A) into the fields found by their names, then reads the recommended
+ring and the windings of the selected ring by name, checks the names and roles
+of the controls and commands the window has beside the fields, checks that
+every control that can take the focus has a name and a description, and ends
+the program through its Exit command, answering the question about unsaved
+changes. Run by accessibility_test.sh, which provides the buses and the program.
 """
+import os
 import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
 TITLE = "Зеловит — подбор кольца"
 
@@ -34,6 +39,12 @@ WINDINGS = [
     ("вторичная 2", "3", "TIW 2 × 0,574"),
     ("вторичная 3", "14", "TIW 0,455"),
 ]
+
+DESIGN = os.environ["ADVISOR_DESIGN"]
+# The commands beside the fields: the File, Report and Help menus.
+MENU_ITEMS = ["Новый", "Открыть…", "Сохранить", "Сохранить как…", "Мои кольца…",
+              "Ящик колец…", "Мои материалы…", "Выход", "Копировать отчёт", "Сохранить PDF…",
+              "Руководство", "О программе"]
 
 failures = []
 
@@ -67,7 +78,13 @@ def find_app():
 
 
 def descendants(acc):
-    for child in acc:
+    # The tree changes as the window answers (a table's cells come and go):
+    # an object gone while the walk reaches it is passed over.
+    try:
+        children = list(acc)
+    except (GLib.Error, ValueError):  # gone: pyatspi counts its children as -1
+        return
+    for child in children:
         if child is None:
             continue
         yield child
@@ -76,14 +93,40 @@ def descendants(acc):
 
 def find(root, role, name=None, starts=None):
     for acc in descendants(root):
-        if acc.getRoleName() != role:
-            continue
-        if name is not None and acc.name != name:
-            continue
-        if starts is not None and not acc.name.startswith(starts):
+        try:
+            if acc.getRoleName() != role:
+                continue
+            if name is not None and acc.name != name:
+                continue
+            if starts is not None and not acc.name.startswith(starts):
+                continue
+        except GLib.Error:
             continue
         return acc
     return None
+
+
+def press(acc, modal=False):
+    """Does the control's press action. A command that opens a modal dialog
+    answers only when the dialog closes: then the call is left waiting."""
+    actions = acc.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    try:
+        actions.doAction(names.index("press") if "press" in names else 0)
+    except GLib.Error:
+        if not modal:
+            raise
+
+
+def find_window(role, name=None, timeout=10):
+    """A top-level window of the application, such as a dialog."""
+    def search():
+        app = find_app()
+        for acc in app:
+            if acc is not None and acc.getRoleName() == role and (name is None or acc.name == name):
+                return acc
+        return None
+    return wait_for(search, timeout)
 
 
 def showing(acc):
@@ -96,7 +139,31 @@ def table_rows(table):
             for r in range(cells.nRows)]
 
 
+def open_design(frame):
+    """«Файл → Открыть…», then the file's name typed into the file dialog."""
+    item = find(frame, "menu item", "Открыть…")
+    check(item is not None, "a menu item named Открыть…")
+    if item is None:
+        return
+    press(item, modal=True)
+    dialog = find_window("dialog") or find_window("file chooser")
+    check(dialog is not None, "the file dialog opens")
+    if dialog is None:
+        return
+    name = wait_for(lambda: find(dialog, "text", "Имя файла:"))
+    check(name is not None, "the file dialog has a field named Имя файла:")
+    if name is None:
+        return
+    name.queryEditableText().setTextContents(DESIGN)
+    button = find(dialog, "push button", "Открыть")
+    check(button is not None, "the file dialog has a button named Открыть")
+    if button is not None:
+        press(button)
+
+
 def main():
+    # A dialog opened by a command holds the command's answer back: do not wait long for it.
+    Atspi.set_timeout(2000, 20000)
     app = find_app()
     frame = wait_for(lambda: find(app, "frame", TITLE))
     check(frame is not None, "the window is named " + TITLE)
@@ -105,6 +172,14 @@ def main():
     banner = find(frame, "label", starts="Рекомендуется")
     check(banner is not None and RECOMMENDED not in banner.name,
           "the last run's design shows another ring: " + (banner.name if banner else "none"))
+
+    # A design file opened through the menu: its values, and its name in the title.
+    open_design(frame)
+    bmax = wait_for(lambda: find(frame, "text", "Индукция Bмакс, Тл"))
+    check(bmax is not None and wait_for(lambda: bmax.queryText().getText(0, -1) == "0,15", 5),
+          "the opened design's B reads 0,15")
+    titled = wait_for(lambda: frame.name.startswith("блок.zelovit — "), 5)
+    check(titled, "the title names the design file: " + frame.name)
 
     for name, text in WORKED_EXAMPLE:
         field = find(frame, "text", name)
@@ -152,13 +227,28 @@ def main():
             unnamed.append("%s %r %r" % (acc.getRoleName(), acc.name, acc.description))
     check(not unnamed, "every focusable control has a name and a description " + repr(unnamed))
 
-    # The Exit command, through its menu item.
+    # The commands and controls beside the fields, by name and role.
+    for name in MENU_ITEMS:
+        check(find(frame, "menu item", name) is not None, "a menu item named " + name)
+    for role, name in [("menu item", "Файл"), ("menu item", "Отчёт"), ("menu item", "Справка"),
+                       ("menu item", "Недавние"), ("check box", "Только мои кольца"),
+                       ("check box", "Показать все кольца")]:
+        check(find(frame, role, name) is not None, "a %s named %s" % (role, name))
+    facts = find(frame, "label", starts="Скин-слой ")
+    check(facts is not None and "Pн 41,0 Вт" in facts.name,
+          "the skin depth and the load's power: " + (facts.name if facts else "none"))
+
+    # The Exit command, through its menu item; the typed changes are not saved.
     exit_item = find(frame, "menu item", "Выход")
     check(exit_item is not None, "a menu item named Выход")
     if exit_item is not None:
-        actions = exit_item.queryAction()
-        names = [actions.getName(i) for i in range(actions.nActions)]
-        actions.doAction(names.index("press") if "press" in names else 0)
+        press(exit_item, modal=True)
+        question = find_window("alert") or find_window("dialog")
+        check(question is not None, "closing with unsaved changes asks first")
+        discard = find(question, "push button", "Не сохранять") if question else None
+        check(discard is not None, "the question has a button named Не сохранять")
+        if discard is not None:
+            press(discard)
 
     if failures:
         sys.exit("%d failed" % len(failures))

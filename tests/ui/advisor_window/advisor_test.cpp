@@ -1,16 +1,21 @@
 #include "tests/ui/advisor_window/advisor_test.h"
 
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTest>
+#include <csignal>
 
 #include "app/advisor/startup.h"
 
 void AdvisorWindowTest::SetUp() {
   ASSERT_TRUE(folder.isValid());
   settingsPath = folder.filePath(QStringLiteral("advisor.conf"));
+  drawerPath = folder.filePath(QStringLiteral("data/zelovit/rings.tsv"));
   reopen();
 }
 
@@ -20,10 +25,17 @@ void AdvisorWindowTest::TearDown() {
 
 void AdvisorWindowTest::reopen() {
   if (window) window->close();
-  window = std::make_unique<advisor_window::AdvisorWindow>(settingsPath);
-  const auto answer = [this](QWidget*, const QString&) { return nextFileAnswer; };
+  window = std::make_unique<advisor_window::AdvisorWindow>(settingsPath, drawerPath);
+  const auto answer = [this](QWidget*, advisor_window::AdvisorWindow::FileKind, const QString&) {
+    return nextFileAnswer;
+  };
   window->setOpenQuestion(answer);
   window->setSaveQuestion(answer);
+  window->setChangesQuestion([this](QWidget*, const QString& design) {
+    changesAsked << design;
+    return changesAnswer;
+  });
+  window->setMessage([this](QWidget*, const QString& text) { messages << text; });
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
@@ -44,6 +56,15 @@ void AdvisorWindowTest::typeInto(advisor_window::Field f, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Delete);
   else
     QTest::keyClicks(edit, text);
+}
+
+void AdvisorWindowTest::typeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
 }
 
 QStringList AdvisorWindowTest::column(const QTableView* view, int column) {
@@ -80,6 +101,22 @@ void AdvisorWindowTest::triggerAction(const char* name) {
   ASSERT_NE(action, nullptr) << name;
   ASSERT_TRUE(action->isEnabled()) << name;
   action->trigger();
+}
+
+bool withFilesNoLargerThan(long bytes, const std::function<bool()>& write) {
+  struct rlimit before {};
+  if (getrlimit(RLIMIT_FSIZE, &before) != 0) {
+    ADD_FAILURE() << "getrlimit";
+    return true;
+  }
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = static_cast<rlim_t>(bytes);
+  EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = write();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, oldHandler);
+  return written;
 }
 
 int main(int argc, char** argv) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -38,6 +39,8 @@ class AdvisorWindowTest : public ::testing::Test {
 
   // Selects the field's whole text and types `text` key by key, as a user would.
   void typeInto(advisor_window::Field f, const QString& text);
+  // Types `text` into `widget` key by key, letters of any alphabet too.
+  static void typeText(QWidget* widget, const QString& text);
   // The texts of a table's column, top to bottom as shown.
   static QStringList column(const QTableView* view, int column);
   // Clicks the header of a column of the rings table.
@@ -50,9 +53,20 @@ class AdvisorWindowTest : public ::testing::Test {
 
   QTemporaryDir folder;
   QString settingsPath;
+  QString drawerPath;
   QString nextFileAnswer;  // what the file questions answer
+  // What the question about unsaved changes answers, and the designs it was asked about.
+  advisor_window::AdvisorWindow::Answer changesAnswer =
+      advisor_window::AdvisorWindow::Answer::discard;
+  QStringList changesAsked;
+  QStringList messages;  // what the window said in a message box
   std::unique_ptr<advisor_window::AdvisorWindow> window;
 };
+
+// Runs `write` as on a device that fills up: no file may grow beyond `bytes`
+// meanwhile (the process's file size limit, its signal ignored so that the
+// write fails instead); returns what `write` returned.
+bool withFilesNoLargerThan(long bytes, const std::function<bool()>& write);
 
 // A QString from a UTF-8 literal.
 inline QString u(const char* utf8) {

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <string>
 
 #include "advice/advice.h"
 #include "advice/text.h"
@@ -156,6 +157,69 @@ TEST_F(AdvisorWindowTest, ABadFieldIsFramedAndExplainedAndTheLastResultsStay) {
     EXPECT_FALSE(find<QLabel>("staleNote")->isVisible());
     EXPECT_TRUE(recommendation->text().startsWith(u("Рекомендуется ") + u(kRecommended)));
   }
+}
+
+// The results shown are those of the last inputs that could be used: while a
+// field is wrong the report cannot be copied or saved, as if it were of the
+// inputs on screen, and the note says what to correct.
+TEST_F(AdvisorWindowTest, WhileAFieldIsWrongTheReportWaitsAndTheNoteSaysWhy) {
+  QLabel* note = find<QLabel>("staleNote");
+  const auto reportReady = [this](bool ready) {
+    for (const char* name : {"actionCopyReport", "actionSavePdf"})
+      EXPECT_EQ(window->findChild<QAction*>(QLatin1String(name))->isEnabled(), ready) << name;
+    for (const char* name : {"copyReport", "savePdf"})
+      EXPECT_EQ(find<QPushButton>(name)->isEnabled(), ready) << name;
+  };
+  reportReady(true);
+  EXPECT_FALSE(note->isVisible());
+  typeInto(Field::frequency, QStringLiteral("1e400"));
+  EXPECT_EQ(message(Field::frequency)->text(), u("«1e400» — слишком большое число"));
+  reportReady(false);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->text().contains(u("отмеченные красным")));
+  typeInto(Field::frequency, QStringLiteral("50"));
+  reportReady(true);
+
+  // No series and no rings of one's own: no field is red, and the note does not say one is.
+  find<QToolButton>("optionsToggle")->setChecked(true);
+  for (const char* name : {"seriesK", "seriesR", "seriesTX"}) find<QCheckBox>(name)->click();
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_FALSE(note->text().contains(u("красным"))) << note->text().toStdString();
+  EXPECT_TRUE(note->text().contains(u("серию")));
+  reportReady(false);
+  find<QCheckBox>("seriesR")->click();
+  EXPECT_FALSE(note->isVisible());
+  reportReady(true);
+}
+
+TEST_F(AdvisorWindowTest, SaysWhatItShowsAndWhatItDoesNot) {
+  // The first start says its values are an example, until one is changed.
+  EXPECT_TRUE(find<QLabel>("exampleNote")->isVisible());
+  EXPECT_TRUE(find<QLabel>("exampleNote")->text().startsWith(u("Пример: ")));
+  typeInto(Field::supply, QStringLiteral("300"));
+  EXPECT_FALSE(find<QLabel>("exampleNote")->isVisible());
+  typeInto(Field::supply, QStringLiteral("310"));
+  // The skin depth and the load's power, in the window.
+  const advice::Advice& a = window->currentAdvice();
+  EXPECT_EQ(
+      find<QLabel>("designFacts")->text(),
+      qText(advice::capitalized(advice::skin_depth_text(a)) + "; " + advice::load_power_text(a)));
+  // Without a material: what is not estimated, and how to have it.
+  QLabel* loss = find<QLabel>("lossNote");
+  EXPECT_TRUE(loss->isVisible());
+  EXPECT_TRUE(loss->text().startsWith(qText(std::string(advice::no_material_text()))));
+  EXPECT_TRUE(loss->text().contains(u("«Материал»")));
+  // Each column's title explains it.
+  for (std::size_t c = 0; c < advisor_window::kRingColumns.size(); ++c)
+    EXPECT_TRUE(rings()
+                    ->model()
+                    ->headerData(static_cast<int>(c), Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(qText(std::string(
+                        advice::ring_column_description(advisor_window::kRingColumns[c])))))
+        << c;
+  EXPECT_EQ(windings()->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            qText(std::string(advice::winding_column_description(advice::WindingColumn::turns))));
 }
 
 // The tables measure their titles once, yet a larger font still gets a taller header.
@@ -449,8 +513,32 @@ TEST_F(AdvisorWindowTest, WithAMaterialShowsLossTemperatureAndWarnings) {
       << warnings->text().toStdString();
   EXPECT_TRUE(window->reportText().contains(warnings->text()));
 
+  // The warnings whole: a short mark in their column, every sentence in the row's hint.
+  const int kWarnings = ringSection(RingColumn::warnings);
+  EXPECT_FALSE(rings()->isColumnHidden(kWarnings));
+  int warned = 0;
+  for (int row = 0; row < rings()->model()->rowCount(); ++row) {
+    const QString mark = rings()->model()->index(row, kWarnings).data().toString();
+    const QString hint = rings()->model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    const std::string name = rings()->model()->index(row, 0).data().toString().toStdString();
+    const advice::Advice& shown = window->currentAdvice();
+    const auto ring =
+        std::find_if(shown.rings.begin(), shown.rings.end(),
+                     [&](const advice::RingAdvice& r) { return r.ring.name == name; });
+    ASSERT_NE(ring, shown.rings.end()) << name;
+    const std::vector<std::string> sentences = advice::warning_texts(*ring, shown);
+    if (sentences.empty()) continue;
+    ++warned;
+    EXPECT_LE(mark.size(), 20) << mark.toStdString();
+    for (const std::string& sentence : sentences)
+      EXPECT_TRUE(hint.contains(qText(sentence))) << hint.toStdString();
+  }
+  EXPECT_GT(warned, 0);
+  EXPECT_FALSE(find<QLabel>("lossNote")->isVisible());
+
   material->setCurrentIndex(0);
   EXPECT_TRUE(rings()->isColumnHidden(kLoss));
+  EXPECT_TRUE(rings()->isColumnHidden(kWarnings));
   EXPECT_FALSE(find<QLabel>("ringWarnings")->isVisible());
 }
 

@@ -7,8 +7,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "advice/advice.h"
+#include "ui/advisor_window/design.h"
 #include "ui/advisor_window/ring_picture.h"
 
 namespace {
@@ -27,6 +29,7 @@ TEST(AdvisorForm, GivesEachBadFieldItsOwnMessage) {
   const FieldCase cases[] = {
       {Field::bMax, "0,2x", Field::bMax, "«0,2x» — не число"},
       {Field::bMax, "1,5.2", Field::bMax, "«1,5.2» — не число"},
+      {Field::bMax, "1e400", Field::bMax, "«1e400» — слишком большое число"},
       {Field::supply, "", Field::supply, "Введите число"},
       {Field::supply, "  ", Field::supply, "Введите число"},
       {Field::frequency, "0", Field::frequency, "Должно быть больше нуля"},
@@ -161,6 +164,126 @@ TEST(AdvisorForm, NeedsSomeRingsToConsider) {
   rings = advisor_window::ringsToConsider(form, std::span(&own, 1));
   ASSERT_EQ(rings.size(), 1u);
   EXPECT_EQ(rings[0].name, "моё");
+}
+
+// The material named is looked up among the user's materials first; one that
+// nothing loaded holds (a design may name one) holds the advice back and says so.
+TEST(AdvisorForm, TakesTheUsersOwnMaterialFirstAndSaysWhenItIsNotLoaded) {
+  std::vector<advice::Ferrite> own(2);
+  own[0].name = "N87";
+  own[1].name = "Мой";
+  FormTexts form = advisor_window::defaultForm();
+  form.material = "мой";
+  advisor_window::FormReading reading = advisor_window::readForm(form, 0, own);
+  EXPECT_TRUE(reading.ok());
+  EXPECT_EQ(reading.options.material, &own[1]);
+  form.material = "N87";
+  EXPECT_EQ(advisor_window::readForm(form, 0, own).options.material, &own[0]);
+  EXPECT_EQ(advisor_window::readForm(form).options.material, advice::find_ferrite("N87"));
+
+  form.material = "мой";
+  reading = advisor_window::readForm(form);
+  EXPECT_FALSE(reading.ok());
+  EXPECT_EQ(reading.options.material, nullptr);
+  EXPECT_EQ(reading.materialMessage,
+            "Материал «мой» не загружен: откройте файл своих материалов («Мои материалы…»)");
+  // A design that names it keeps the name.
+  const advice::DesignOption named{"material", {"Мой"}};
+  EXPECT_EQ(advisor_window::formFromOptions(std::span(&named, 1), advisor_window::defaultForm())
+                .form.material,
+            "Мой");
+}
+
+// The form as the command line's options and back: every field and choice
+// under its option's name, unknown names kept aside, what the form cannot
+// show named.
+TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
+  FormTexts form = advisor_window::defaultForm();
+  form[Field::load2Voltage] = "";
+  form[Field::load2Current] = "";
+  form[Field::bMax] = "0,2x";  // as typed, wrong or not
+  form.material = "N87";
+  form.series = {true, false, true};
+  form[Field::supplyMin] = "141";  // the supply's range, one value as --supply has it
+  form[Field::supply] = "311";
+  form.regulation = "pwm";
+  form.rectifier = "centre-tap";
+  const std::vector<advice::DesignOption> options = advisor_window::formOptions(form);
+  const auto texts = [&options](const char* name) {
+    for (const advice::DesignOption& o : options)
+      if (o.name == name) return o.texts;
+    return std::vector<std::string>{"(none)"};
+  };
+  EXPECT_EQ(texts("b"), std::vector<std::string>{"0,2x"});
+  EXPECT_EQ(texts("freq"), std::vector<std::string>{"50"});
+  EXPECT_EQ(texts("load"), (std::vector<std::string>{"12:2", "24:0,5"}));
+  EXPECT_EQ(texts("max-rise"), std::vector<std::string>{"40"});
+  EXPECT_EQ(texts("grade"), std::vector<std::string>{"2"});
+  EXPECT_EQ(texts("material"), std::vector<std::string>{"N87"});
+  EXPECT_EQ(texts("series"), std::vector<std::string>{"К,TX"});
+  EXPECT_EQ(texts("supply"), std::vector<std::string>{"141..311"});
+  EXPECT_EQ(texts("regulation"), std::vector<std::string>{"pwm"});
+  EXPECT_EQ(texts("rectifier"), std::vector<std::string>{"centre-tap"});
+
+  std::vector<advice::DesignOption> more = options;
+  more.push_back({"colour", {"red"}});
+  const advisor_window::FormFromOptions back =
+      advisor_window::formFromOptions(more, advisor_window::defaultForm());
+  EXPECT_EQ(back.error, "");
+  FormTexts expected = form;
+  std::swap(expected[Field::load2Voltage], expected[Field::load3Voltage]);  // the loads close up
+  std::swap(expected[Field::load2Current], expected[Field::load3Current]);
+  EXPECT_EQ(back.form.texts, expected.texts);
+  EXPECT_EQ(back.form.material, "N87");
+  EXPECT_EQ(back.form.regulation, "pwm");
+  EXPECT_EQ(back.form.rectifier, "centre-tap");
+  EXPECT_EQ(back.form.series, form.series);
+  ASSERT_EQ(back.unknown.size(), 1u);
+  EXPECT_EQ(back.unknown[0].name, "colour");
+  // A space typed alone comes back as typed (advisor_settings_fuzz found it lost).
+  FormTexts spaced = advisor_window::defaultForm();
+  spaced[Field::load3Voltage] = " ";
+  spaced[Field::load3Current] = "";
+  EXPECT_EQ(advisor_window::formFromOptions(advisor_window::formOptions(spaced),
+                                            advisor_window::defaultForm())
+                .form.texts,
+            spaced.texts);
+
+  const struct {
+    advice::DesignOption option;
+    const char* error;
+  } wrong[] = {
+      {{"grade", {"3"}}, "«options.grade» — «3»: нужно 1 или 2"},
+      {{"regulation", {"ШИМ"}}, "«options.regulation» — «ШИМ»: нужно none или pwm"},
+      {{"rectifier", {"bridge "}},
+       "«options.rectifier» — «bridge »: нужно ideal, bridge или centre-tap"},
+      {{"material", {"N\x7f"}}, "«options.material» — не название материала"},
+      {{"series", {"К,W"}}, "«options.series» — «К,W»: нет такой серии (К, R или TX)"},
+      {{"series", {""}}, "«options.series» — «»: нет такой серии (К, R или TX)"},
+      {{"ku", {"0,3", "0,4"}}, "«options.ku» — задано больше одного раза"},
+      {{"load", {"1:1", "2:2", "3:3", "4:4"}}, "«options.load» — больше трёх нагрузок"},
+  };
+  for (const auto& w : wrong) {
+    SCOPED_TRACE(w.error);
+    EXPECT_EQ(
+        advisor_window::formFromOptions(std::span(&w.option, 1), advisor_window::defaultForm())
+            .error,
+        w.error);
+  }
+}
+
+// No series chosen is the user's rings alone, in the design as on the command line.
+TEST(AdvisorForm, NoSeriesChosenIsOnlyOwnRingsInTheDesign) {
+  FormTexts form = advisor_window::defaultForm();
+  advisor_window::DesignExtras extras;
+  EXPECT_FALSE(advisor_window::designOf(form, extras).only_own);
+  form.series = {false, false, false};
+  const advice::Design design = advisor_window::designOf(form, extras);
+  EXPECT_TRUE(design.only_own);
+  EXPECT_EQ(design.option("series"), nullptr);
+  const advisor_window::DesignReading read = advisor_window::readDesign(design);
+  EXPECT_TRUE(read.extras.onlyOwn);
+  EXPECT_EQ(read.form.texts, form.texts);
 }
 
 class WorkedExample : public ::testing::Test {

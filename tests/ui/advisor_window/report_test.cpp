@@ -155,15 +155,7 @@ TEST_F(ReportTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
 
   // A device that fills up half way: no file may grow beyond a few kilobytes
   // while the page is written, as on a full disk.
-  struct rlimit before {};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = before;
-  small.rlim_cur = 2048;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = window->savePdf(old);
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, oldHandler);
+  const bool saved = withFilesNoLargerThan(2048, [&] { return window->savePdf(old); });
   EXPECT_FALSE(saved);
   EXPECT_TRUE(
       window->statusBar()->currentMessage().startsWith(u("Не удалось сохранить PDF «") + old))
