@@ -269,6 +269,12 @@ std::vector<MmfSpan> winding_spans(const RingAdvice& ring) {
   return mmf_spans(std::span(ampere_turns).first(ring.windings.size()));
 }
 
+// A winding's resistance in direct current, one half of a centre tap, for
+// copper of resistivity rho_ohm_m.
+double dc_resistance_ohm(const Winding& w, double rho_ohm_m) {
+  return rho_ohm_m * w.length_m / (w.wire.copper_area_mm2() * 1e-6);
+}
+
 // The copper of every winding at temp_c: R_dc, F_R at the switching
 // frequency, and I²·F_R·R_dc; their sum. A winding without current loses
 // nothing and has no F_R (its layers sit in no MMF of their own).
@@ -280,7 +286,7 @@ double copper_at(const Design& d, const std::vector<MmfSpan>& spans, double temp
   for (std::size_t i = 0; i < ring.windings.size(); ++i) {
     Winding& w = ring.windings[i];
     w.copper_temp_c = temp_c;
-    w.resistance_ohm = rho * w.length_m / (w.wire.copper_area_mm2() * 1e-6);
+    w.resistance_ohm = dc_resistance_ohm(w, rho);
     const MmfSpan& span = spans[i];
     if (span.inner == span.outer) {
       w.fr = w.r_ac_ohm = kNotComputed;
@@ -302,7 +308,7 @@ double dc_copper_at(double temp_c, const RingAdvice& ring) {
   const double rho = copper_resistivity(temp_c);
   double total = 0;
   for (const Winding& w : ring.windings)
-    total += w.halves * w.rms_a * w.rms_a * rho * w.length_m / (w.wire.copper_area_mm2() * 1e-6);
+    total += w.halves * w.rms_a * w.rms_a * dc_resistance_ohm(w, rho);
   return total;
 }
 
