@@ -111,9 +111,8 @@ void chainTabOrder(const std::vector<QWidget*>& order) {
 
 // The name of a file of the user's and what it gave, wrapped to the panel's width.
 QLabel* fileLabel(const QString& objectName, QWidget* parent) {
-  auto* label = new QLabel(parent);
+  auto* label = new WrappedLabel(parent);
   label->setObjectName(objectName);
-  label->setWordWrap(true);
   return label;
 }
 

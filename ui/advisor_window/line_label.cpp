@@ -71,4 +71,23 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
                    fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
 }
 
+WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
+  setWordWrap(true);
+}
+
+int WrappedLabel::heightForWidth(int width) const {
+  Key key{text(), font(), contentsMargins(), margin()};
+  if (!(key == key_)) {
+    key_ = std::move(key);
+    heights_.clear();
+  }
+  for (const auto& [w, h] : heights_)
+    if (w == width) return h;
+  const int height = QLabel::heightForWidth(width);
+  // Widths come and go with every resize; the last few are the ones asked again.
+  if (heights_.size() == 8) heights_.erase(heights_.begin());
+  heights_.emplace_back(width, height);
+  return height;
+}
+
 }  // namespace advisor_window

@@ -14,6 +14,8 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace advisor_window {
 
@@ -51,6 +53,29 @@ class ElidedLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// Text that wraps to the width it is given, measured once per text, font and
+// width. A layout asks a wrapped label its height for a width again and again
+// while a window first shows and on every resize, and QLabel lays the text out
+// anew each time: two wrapped texts were a tenth of the window's start.
+class WrappedLabel : public QLabel {
+ public:
+  explicit WrappedLabel(QWidget* parent = nullptr);
+
+  int heightForWidth(int width) const override;
+
+ private:
+  struct Key {
+    QString text;
+    QFont font;
+    QMargins contents;
+    int margin = 0;
+    bool operator==(const Key&) const = default;
+  };
+  mutable Key key_;
+  // (width, height) pairs for key_; a handful of widths at most.
+  mutable std::vector<std::pair<int, int>> heights_;
 };
 
 }  // namespace advisor_window

@@ -45,9 +45,7 @@ QLabel* redHidden(QLabel* label, const QString& objectName) {
 }  // namespace
 
 QLabel* messageLabel(const QString& objectName, QWidget* parent) {
-  QLabel* label = redHidden(new QLabel(parent), objectName);
-  label->setWordWrap(true);
-  return label;
+  return redHidden(new WrappedLabel(parent), objectName);
 }
 
 QLabel* fieldMessage(const QString& objectName, QWidget* parent) {

@@ -59,9 +59,8 @@ RingPanel::RingPanel(QAction* copyReport, QAction* savePdf, QWidget* parent) : Q
   lines_->setObjectName(QStringLiteral("ringLines"));
   lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   notes->addWidget(lines_);
-  lossNote_ = new QLabel(content);
+  lossNote_ = new WrappedLabel(content);
   lossNote_->setObjectName(QStringLiteral("lossNote"));
-  lossNote_->setWordWrap(true);
   lossNote_->setText(qText(advice::no_material_text()) +
                      u(". Чтобы оценить их, выберите феррит: «Параметры расчёта» → «Материал»."));
   notes->addWidget(lossNote_);

@@ -23,9 +23,8 @@ namespace advisor_window {
 RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   // The answer in words, wrapped rather than widening the window.
-  recommendation_ = new QLabel(this);
+  recommendation_ = new WrappedLabel(this);
   recommendation_->setObjectName(QStringLiteral("recommendation"));
-  recommendation_->setWordWrap(true);
   QFont bold = recommendation_->font();
   bold.setBold(true);
   recommendation_->setFont(bold);

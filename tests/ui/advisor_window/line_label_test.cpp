@@ -1,6 +1,7 @@
 // LineLabel lays out exactly as a QLabel of the same text would, through
 // changes of text, font, buddy, alignment and margin, and hands what it does
-// not size (rich text, wrapping, a frame) back to QLabel.
+// not size (rich text, wrapping, a frame) back to QLabel. WrappedLabel is as
+// tall for a width as a wrapping QLabel, after every change that moves the text.
 
 #include "ui/advisor_window/line_label.h"
 
@@ -77,6 +78,48 @@ TEST(LineLabel, SizesItsTextAsQLabelDoes) {
       {"a frame", [](QLabel& l) { l.setFrameStyle(QFrame::Box); }},
   };
   for (const Case& c : cases) expectSameSizes(c);
+}
+
+TEST(WrappedLabel, IsAsTallAsAWrappingQLabel) {
+  const Case cases[] = {
+      {"as made", [](QLabel&) {}},
+      {"new text after measuring",
+       [](QLabel& l) { l.setText(l.text() + u(" Чтобы оценить их, выберите феррит.")); }},
+      {"bold after measuring",
+       [](QLabel& l) {
+         QFont bold = l.font();
+         bold.setBold(true);
+         l.setFont(bold);
+       }},
+      {"larger after measuring",
+       [](QLabel& l) {
+         QFont larger = l.font();
+         larger.setPointSizeF(larger.pointSizeF() * 1.7);
+         l.setFont(larger);
+       }},
+      {"margins after measuring",
+       [](QLabel& l) {
+         l.setMargin(5);
+         l.setContentsMargins(10, 2, 30, 4);
+       }},
+  };
+  QLabel plain;
+  plain.setWordWrap(true);
+  advisor_window::WrappedLabel wrapped;
+  const QString text = u("Потери в сердечнике и нагрев не оценены: материал не выбран.");
+  plain.setText(text);
+  wrapped.setText(text);
+  const int widths[] = {60, 150, 240, 150, 900, 60};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.setUp(plain);
+    c.setUp(wrapped);
+    for (const int width : widths) {
+      SCOPED_TRACE(width);
+      EXPECT_EQ(wrapped.heightForWidth(width), plain.heightForWidth(width));
+    }
+  }
+  EXPECT_GT(wrapped.heightForWidth(60), wrapped.heightForWidth(900));
 }
 
 }  // namespace
