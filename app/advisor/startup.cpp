@@ -1,6 +1,7 @@
 #include "app/advisor/startup.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,6 +28,17 @@ void installQtTranslations() {
     delete translator;
 }
 
+// Russian and Latin text needs no shaping: all it would add is kerning and
+// ligatures, and on screen the window's font shows none of them. Shaping
+// every text the window measures was a tenth of its start. Scripts that
+// cannot be read unshaped (Arabic, the Indic ones) are shaped still, and the
+// PDF report asks for shaping in its own fonts.
+void skipNeedlessShaping() {
+  QFont font = QApplication::font();
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  QApplication::setFont(font);
+}
+
 }  // namespace
 
 void setUpApplication() {
@@ -38,6 +50,7 @@ void setUpApplication() {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("example.zelovit.zelovit")));
   installQtTranslations();
+  skipNeedlessShaping();
   advisor_window::RingDrawing::installAccessibility();
 }
 

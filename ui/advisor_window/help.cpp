@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QFont>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -41,6 +42,10 @@ QDialog* textDialog(QWidget* parent, const QString& name, const QString& textNam
   auto* text = new QTextBrowser(dialog);
   text->setObjectName(textName);
   text->setOpenExternalLinks(false);
+  // A page to read, kerned like print, though the window's own text is not.
+  QFont kerned;
+  kerned.setStyleStrategy(QFont::PreferDefault);
+  text->setFont(kerned);
   text->setHtml(html);
   describe(text, title, u("Текст справки; прокручивается стрелками и клавишами страниц."));
   column->addWidget(text);

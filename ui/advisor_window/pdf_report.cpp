@@ -32,6 +32,8 @@ QFont pointFont(double points, bool bold = false) {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPointSizeF(points);
   font.setBold(bold);
+  // On paper kerning shows; the window may do without it, the report not.
+  font.setStyleStrategy(QFont::PreferDefault);
   return font;
 }
 

@@ -6,10 +6,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -126,6 +129,28 @@ TEST_F(ReportTest, CommandLineClipboardAndPdfSayTheSameLineForLine) {
         << words(clipboard).toStdString() << "\nPDF:\n"
         << printed.toStdString();
   }
+}
+
+// The window's text goes unshaped for speed; the printed report is set as
+// any shaped text is, kerned, whatever the window does.
+TEST_F(ReportTest, ThePdfIsTypesetAsIfTheWindowShapedItsText) {
+  const auto page = [&](QFont::StyleStrategy strategy, const QString& name) {
+    QFont font = QApplication::font();
+    font.setStyleStrategy(strategy);
+    QApplication::setFont(font);
+    const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+    EXPECT_TRUE(window->savePdf(pdf));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
+                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                                     folder.filePath(name)});
+    return QImage(folder.filePath(name + QStringLiteral(".png")));
+  };
+  const QFont::StyleStrategy asStarted = QApplication::font().styleStrategy();
+  ASSERT_EQ(asStarted, QFont::PreferNoShaping);
+  const QImage shaped = page(QFont::PreferDefault, QStringLiteral("shaped"));
+  const QImage asInTheWindow = page(asStarted, QStringLiteral("window"));
+  ASSERT_FALSE(shaped.isNull());
+  EXPECT_TRUE(asInTheWindow == shaped);
 }
 
 TEST_F(ReportTest, AFailedSaveSaysWhyAndKeepsTheOldFile) {
