@@ -14,6 +14,7 @@
 
 #include "ui/advisor_window/line_label.h"
 #include "ui/advisor_window/parts.h"
+#include "ui/advisor_window/short_combo.h"
 #include "ui/advisor_window/table_look.h"
 #include "ui/advisor_window/tables.h"
 #include "ui/platform/table_view.h"
@@ -48,18 +49,17 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
            u("Подбирает кольцо только из ваших: из ящика колец и файла «Мои кольца»."));
   onlyOwn_->setToolTip(onlyOwn_->accessibleDescription());
   onlyOwn_->setEnabled(false);
-  order_ = new QComboBox(this);
+  // As wide as half its first item: the list that opens shows every item
+  // whole, and a narrow window keeps its table.
+  const QString first = u("сначала подходящие, от меньшего");
+  order_ = new ShortComboBox(static_cast<int>(first.size() / 2), this);
   order_->setObjectName(QStringLiteral("order"));
-  order_->addItem(u("сначала подходящие, от меньшего"));
+  order_->addItem(first);
   for (std::size_t c = 0; c + 1 < kRingColumns.size(); ++c) {
     const QString title = qText(advice::ring_column(kRingColumns[c]).title);
     order_->addItem(title + u(", по возрастанию"));
     order_->addItem(title + u(", по убыванию"));
   }
-  // As wide as half its first item: the list that opens shows every item
-  // whole, and a narrow window keeps its table.
-  order_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  order_->setMinimumContentsLength(static_cast<int>(order_->itemText(0).size() / 2));
   describe(order_, u("Упорядочить кольца"),
            u("Порядок строк в таблице колец; то же делает щелчок по заголовку столбца."));
   orderCaption_ = new LineLabel(u("&Упорядочить:"), this);

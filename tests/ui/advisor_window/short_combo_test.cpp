@@ -1,0 +1,70 @@
+// ShortComboBox is as large as a QComboBox that adjusts to a minimum contents
+// length with an icon, through the changes that move that size, and builds no
+// list until it opens.
+
+#include "ui/advisor_window/short_combo.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <functional>
+
+#include "tests/ui/advisor_window/advisor_test.h"
+
+namespace {
+
+struct Case {
+  const char* what;
+  std::function<void(QComboBox&)> change;
+};
+
+// Each change on a box already measured, against a QComboBox measured only
+// after it: QComboBox keeps an old minimum size through a change of font.
+TEST(ShortComboBox, SizesItselfAsQComboBoxDoesForThatPolicy) {
+  const int letters = 15;
+  const Case cases[] = {
+      {"empty", [](QComboBox&) {}},
+      {"items longer than the letters",
+       [](QComboBox& c) {
+         c.addItem(u("сначала подходящие, от меньшего"));
+         c.addItem(u("Заполнение, %, по убыванию"));
+       }},
+      {"bold",
+       [](QComboBox& c) {
+         QFont bold = c.font();
+         bold.setBold(true);
+         c.setFont(bold);
+       }},
+      {"larger",
+       [](QComboBox& c) {
+         QFont larger = c.font();
+         larger.setPointSizeF(larger.pointSizeF() * 1.7);
+         c.setFont(larger);
+       }},
+      {"a larger icon", [](QComboBox& c) { c.setIconSize(QSize(40, 40)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QComboBox plain;
+    plain.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    plain.setMinimumContentsLength(letters);
+    advisor_window::ShortComboBox box(letters);
+    (void)box.sizeHint();
+    c.change(plain);
+    c.change(box);
+    EXPECT_EQ(box.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(box.minimumSizeHint(), plain.minimumSizeHint());
+  }
+}
+
+TEST(ShortComboBox, BuildsItsListOnlyWhenAskedFor) {
+  advisor_window::ShortComboBox box(10);
+  box.addItem(u("одно"));
+  box.addItem(u("другое"));
+  (void)box.sizeHint();
+  EXPECT_TRUE(box.findChildren<QAbstractItemView*>().isEmpty());
+  ASSERT_NE(box.view(), nullptr);
+  EXPECT_EQ(box.view()->model()->rowCount(), 2);
+}
+
+}  // namespace
