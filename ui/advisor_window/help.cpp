@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
-#include <QFont>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 

@@ -140,9 +140,9 @@ TEST_F(ReportTest, ThePdfIsTypesetAsIfTheWindowShapedItsText) {
     QApplication::setFont(font);
     const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
     EXPECT_TRUE(window->savePdf(pdf));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"),
-                                     QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                                     folder.filePath(name)});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+         QStringLiteral("-singlefile"), pdf, folder.filePath(name)});
     return QImage(folder.filePath(name + QStringLiteral(".png")));
   };
   const QFont::StyleStrategy asStarted = QApplication::font().styleStrategy();

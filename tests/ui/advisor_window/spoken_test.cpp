@@ -5,8 +5,8 @@
 #include <QTest>
 #include <functional>
 
-#include "tests/ui/platform/heard.h"
 #include "tests/ui/advisor_window/advisor_test.h"
+#include "tests/ui/platform/heard.h"
 
 using platform::Announcer;
 
