@@ -71,13 +71,11 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   arrangeBars(true);
 
   rings_ = new RingsModel(this);
-  filter_ = new RingsFilter(this);
-  filter_->setSourceModel(rings_);
   // Its current row follows the advice while the user types elsewhere.
   view_ = new platform::TableView(this);
   view_->setObjectName(QStringLiteral("rings"));
   setUpTable(view_);
-  view_->setModel(filter_);
+  view_->setModel(rings_);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   view_->horizontalHeader()->setSortIndicatorClearable(true);
   view_->setSortingEnabled(true);
@@ -87,7 +85,7 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   column->addWidget(view_, 1);
 
   connect(onlyOwn_, &QCheckBox::toggled, this, &RingsView::onlyOwnToggled);
-  connect(showFailing_, &QCheckBox::toggled, filter_, &RingsFilter::setShowFailing);
+  connect(showFailing_, &QCheckBox::toggled, rings_, &RingsModel::setShowFailing);
   connect(showFailing_, &QCheckBox::toggled, this, &RingsView::selectRing);
   connect(order_, &QComboBox::activated, this, &RingsView::applyOrder);
   connect(view_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
@@ -182,13 +180,12 @@ void RingsView::setOnlyOwn(bool only, bool ownRings) {
 }
 
 void RingsView::chooseRing(const QString& name) {
-  if (name.isEmpty() || !rings_->rowOf(name)) return;
+  if (name.isEmpty() || !rings_->hasRing(name)) return;
   chosenRing_ = name;
+  if (!rings_->rowOf(name)) setFailingShown(true);
   const std::optional<int> shown =
       advice_ != nullptr ? rings_->rowOfRing(advice_->closest) : std::nullopt;
   followAdvice_ = shown && rings_->rowOf(name) == shown;
-  if (!filter_->mapFromSource(rings_->index(*rings_->rowOf(name), 0)).isValid())
-    setFailingShown(true);
   selectRing();
 }
 
@@ -197,12 +194,12 @@ void RingsView::chooseRing(const QString& name) {
 void RingsView::selectRing() {
   std::optional<int> row;
   if (!followAdvice_) row = rings_->rowOf(chosenRing_);
-  QModelIndex wanted = row ? filter_->mapFromSource(rings_->index(*row, 0)) : QModelIndex();
+  QModelIndex wanted = row ? rings_->index(*row, 0) : QModelIndex();
   if (!wanted.isValid() && advice_ != nullptr) {
     row = rings_->rowOfRing(advice_->closest);
-    wanted = row ? filter_->mapFromSource(rings_->index(*row, 0)) : QModelIndex();
+    wanted = row ? rings_->index(*row, 0) : QModelIndex();
   }
-  if (!wanted.isValid()) wanted = filter_->index(0, 0);
+  if (!wanted.isValid()) wanted = rings_->index(0, 0);
   selecting_ = true;
   if (wanted.isValid()) {
     view_->selectionModel()->setCurrentIndex(
@@ -227,7 +224,7 @@ void RingsView::userSelectedRing() {
 }
 
 const advice::RingAdvice* RingsView::selectedRing() const {
-  const QModelIndex current = filter_->mapToSource(view_->currentIndex());
+  const QModelIndex current = view_->currentIndex();
   return current.isValid() ? &rings_->ring(current.row()) : nullptr;
 }
 
@@ -237,7 +234,7 @@ bool RingsView::failingShown() const {
 
 void RingsView::setFailingShown(bool shown) {
   showFailing_->setChecked(shown);
-  filter_->setShowFailing(shown);
+  rings_->setShowFailing(shown);
 }
 
 std::vector<QWidget*> RingsView::tabOrder() const {

@@ -24,7 +24,6 @@ class QTableView;
 
 namespace advisor_window {
 
-class RingsFilter;
 class RingsModel;
 
 class RingsView : public QWidget {
@@ -87,7 +86,6 @@ class RingsView : public QWidget {
   QComboBox* order_ = nullptr;
   QTableView* view_ = nullptr;
   RingsModel* rings_ = nullptr;
-  RingsFilter* filter_ = nullptr;
   const advice::Advice* advice_ = nullptr;
 
   // The ring shown follows the advice until the user picks another.

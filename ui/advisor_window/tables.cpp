@@ -110,11 +110,67 @@ void RingsModel::setAdvice(const advice::Advice* advice) {
       rows_.push_back({i, std::move(cells), std::move(reason), std::move(hint)});
     }
   }
+  listed_ = arrange();
   endResetModel();
 }
 
+void RingsModel::setShowFailing(bool show) {
+  if (show == showFailing_) return;
+  beginResetModel();
+  showFailing_ = show;
+  listed_ = arrange();
+  endResetModel();
+}
+
+std::vector<std::size_t> RingsModel::arrange() const {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (showFailing_ || advice_->rings[rows_[i].ring].verdict == advice::Verdict::adequate)
+      rows.push_back(i);
+  if (sortColumn_ < 0 || sortColumn_ >= columnCount()) return rows;
+  const auto column = static_cast<std::size_t>(sortColumn_);
+  static const QCollator collator = [] {
+    QCollator c(QLocale(QLocale::Russian, QLocale::Russia));
+    c.setNumericMode(true);
+    return c;
+  }();
+  const auto less = [&](std::size_t left, std::size_t right) {
+    const advice::Cell& a = rows_[left].cells[column];
+    const advice::Cell& b = rows_[right].cells[column];
+    if (column == 0) return collator.compare(qText(a.text), qText(b.text)) < 0;
+    if (std::isnan(a.key) || std::isnan(b.key)) return std::isnan(a.key) && !std::isnan(b.key);
+    return a.key < b.key;
+  };
+  if (sortOrder_ == Qt::AscendingOrder)
+    std::stable_sort(rows.begin(), rows.end(), less);
+  else
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](std::size_t left, std::size_t right) { return less(right, left); });
+  return rows;
+}
+
+void RingsModel::sort(int column, Qt::SortOrder order) {
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  sortColumn_ = column;
+  sortOrder_ = order;
+  // Each kept index follows its ring to the ring's new row.
+  const QModelIndexList kept = persistentIndexList();
+  std::vector<std::size_t> keptRows;
+  for (const QModelIndex& at : kept)
+    keptRows.push_back(listed_[static_cast<std::size_t>(at.row())]);
+  listed_ = arrange();
+  std::vector<int> newRow(rows_.size(), -1);
+  for (std::size_t row = 0; row < listed_.size(); ++row)
+    newRow[listed_[row]] = static_cast<int>(row);
+  QModelIndexList moved;
+  for (qsizetype k = 0; k < kept.size(); ++k)
+    moved << index(newRow[keptRows[static_cast<std::size_t>(k)]], kept[k].column());
+  changePersistentIndexList(kept, moved);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 int RingsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  return parent.isValid() ? 0 : static_cast<int>(listed_.size());
 }
 
 int RingsModel::columnCount(const QModelIndex& parent) const {
@@ -123,7 +179,7 @@ int RingsModel::columnCount(const QModelIndex& parent) const {
 
 QVariant RingsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const Row& row = rows_[static_cast<std::size_t>(index.row())];
+  const Row& row = listedRow(index.row());
   const bool recommended = advice_->recommended == row.ring;
   switch (role) {
     case Qt::ForegroundRole: {
@@ -167,54 +223,28 @@ QVariant RingsModel::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 const advice::RingAdvice& RingsModel::ring(int row) const {
-  return advice_->rings[rows_.at(static_cast<std::size_t>(row)).ring];
-}
-
-bool RingsModel::adequate(int row) const {
-  return ring(row).verdict == advice::Verdict::adequate;
+  Q_ASSERT(row >= 0 && row < rowCount());
+  return advice_->rings[listedRow(row).ring];
 }
 
 std::optional<int> RingsModel::rowOfRing(std::optional<std::size_t> ring) const {
-  for (std::size_t row = 0; ring && row < rows_.size(); ++row)
-    if (rows_[row].ring == *ring) return static_cast<int>(row);
+  for (int row = 0; ring && row < rowCount(); ++row)
+    if (listedRow(row).ring == *ring) return row;
   return std::nullopt;
 }
 
 std::optional<int> RingsModel::rowOf(const QString& name) const {
   const std::string wanted = name.toStdString();
-  for (std::size_t row = 0; row < rows_.size(); ++row)
-    if (advice_->rings[rows_[row].ring].ring.name == wanted) return static_cast<int>(row);
+  for (int row = 0; row < rowCount(); ++row)
+    if (advice_->rings[listedRow(row).ring].ring.name == wanted) return row;
   return std::nullopt;
 }
 
-void RingsFilter::setShowFailing(bool show) {
-  if (show == showFailing_) return;
-  showFailing_ = show;
-  invalidateFilter();
-}
-
-bool RingsFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
-  const auto* rings = static_cast<const RingsModel*>(sourceModel());
-  return showFailing_ || rings->adequate(sourceRow);
-}
-
-// Names in the order people read numbered things (К10 before К100); numbers
-// by value, a cell without one below every number.
-bool RingsFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-  const QVariant a = left.data(kSortRole);
-  const QVariant b = right.data(kSortRole);
-  if (left.column() == 0) {
-    static const QCollator collator = [] {
-      QCollator c(QLocale(QLocale::Russian, QLocale::Russia));
-      c.setNumericMode(true);
-      return c;
-    }();
-    return collator.compare(a.toString(), b.toString()) < 0;
-  }
-  const double x = a.toDouble();
-  const double y = b.toDouble();
-  if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && !std::isnan(y);
-  return x < y;
+bool RingsModel::hasRing(const QString& name) const {
+  const std::string wanted = name.toStdString();
+  return advice_ != nullptr &&
+         std::any_of(advice_->rings.begin(), advice_->rings.end(),
+                     [&](const advice::RingAdvice& r) { return r.ring.name == wanted; });
 }
 
 void WindingsModel::setRing(const advice::RingAdvice* ring, const advice::Options& options) {

@@ -1,15 +1,15 @@
 // The two tables of the advisor window as item models: every ring of the
 // advice (adequate ones first, from the smallest overall power up, then the
-// rest greyed with the reason), and the windings of one ring. RingsFilter hides
-// the rings that are not adequate until asked and sorts by the numbers, not by
-// their texts. The cells, the columns' descriptions on their titles and the
+// rest greyed with the reason), and the windings of one ring. The rings model
+// hides the rings that are not adequate until asked and sorts by the numbers,
+// not by their texts, itself: a sorting proxy in front of it was a tenth of
+// what filling the table cost. The cells, the columns' descriptions on their titles and the
 // rows' hints (why a ring fails, its warnings whole, what the user said of a
 // ring of their own) are the advice's own (advice/report.h, text.h); the
 // window only chooses which columns it shows and marks the user's rings.
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QSortFilterProxyModel>
 #include <array>
 #include <optional>
 #include <vector>
@@ -50,20 +50,30 @@ class RingsModel : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
-  // `advice` must outlive the model or the next call.
+  // `advice` must outlive the model or the next call. The order and the
+  // failing rings' showing stay as they were.
   void setAdvice(const advice::Advice* advice);
+  // Whether the rings that are not adequate are listed too, after the others.
+  void setShowFailing(bool show);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // By a column's numbers, a cell without one below every number, and names in
+  // the order people count numbered things (К10 before К100); column -1 is the
+  // advice's own order. Equal cells keep that order. The selection stays on
+  // its rings.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+  // The ring on a row of the table.
   const advice::RingAdvice& ring(int row) const;
-  bool adequate(int row) const;
   // The row of the advice's ring number `ring`, if it is listed.
   std::optional<int> rowOfRing(std::optional<std::size_t> ring) const;
-  // The row of the ring of that name, if any.
+  // The row of the ring of that name, if it is listed.
   std::optional<int> rowOf(const QString& name) const;
+  // Whether the advice has a ring of that name, listed or not.
+  bool hasRing(const QString& name) const;
 
  private:
   struct Row {
@@ -72,25 +82,16 @@ class RingsModel : public QAbstractTableModel {
     QString reason;  // why it fails, "" when usable
     QString hint;    // the row's tooltip: the reason, the warnings whole, the user's words
   };
+  const Row& listedRow(int row) const { return rows_[listed_[static_cast<std::size_t>(row)]]; }
+  // The rows to list, in the order asked for.
+  std::vector<std::size_t> arrange() const;
+
   const advice::Advice* advice_ = nullptr;
-  std::vector<Row> rows_;
-};
-
-class RingsFilter : public QSortFilterProxyModel {
-  Q_OBJECT
-
- public:
-  using QSortFilterProxyModel::QSortFilterProxyModel;
-
-  void setShowFailing(bool show);
-  bool showFailing() const { return showFailing_; }
-
- protected:
-  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
- private:
+  std::vector<Row> rows_;            // every ring: adequate ones first, as the advice orders them
+  std::vector<std::size_t> listed_;  // the table's rows, as indices into rows_
   bool showFailing_ = false;
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 class WindingsModel : public QAbstractTableModel {

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "advice/advice.h"
@@ -259,6 +260,20 @@ TEST_F(AdvisorWindowTest, SortsByTheNumbersAndComesBackToTheAdvisedOrder) {
   EXPECT_LT(names.indexOf(u("К10×6×3")), names.indexOf(u("К12×8×3")));
   EXPECT_LT(names.indexOf(u("К65×40×9")), names.indexOf(u("К100×60×15")));
   EXPECT_EQ(rings()->horizontalHeader()->sortIndicatorSection(), kRingColumn);
+
+  // A cell without a number (a ring too small to wind) sorts below every number.
+  int withoutNumber = 0;
+  for (int section = 1; section < rings()->model()->columnCount(); ++section) {
+    SCOPED_TRACE(section);
+    rings()->sortByColumn(section, Qt::AscendingOrder);
+    const std::vector<double> values = numbers(rings(), section);
+    const auto firstNumber =
+        std::find_if(values.begin(), values.end(), [](double v) { return !std::isnan(v); });
+    withoutNumber += static_cast<int>(firstNumber - values.begin());
+    EXPECT_TRUE(std::none_of(firstNumber, values.end(), [](double v) { return std::isnan(v); }));
+    EXPECT_TRUE(std::is_sorted(firstNumber, values.end()));
+  }
+  EXPECT_GT(withoutNumber, 0);
 
   order->setCurrentIndex(0);
   emit order->activated(0);
