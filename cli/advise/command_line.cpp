@@ -154,16 +154,18 @@ std::string material_names(std::span<const advice::Ferrite> materials) {
   return names;
 }
 
+// A file's name, which an option must give, into `member`.
+template <std::string CommandLine::*member>
+std::string read_file_name(const Option& o, std::string_view text, CommandLine& line) {
+  if (text.empty()) return std::string(o.name) + ": не назван файл";
+  line.*member = text;
+  return {};
+}
+
 // The name is looked up once the user's materials file has been read.
 std::string read_material(const Option& o, std::string_view text, CommandLine& line) {
   if (text.empty()) return std::string(o.name) + ": не назван материал";
   line.material_name = text;
-  return {};
-}
-
-std::string read_materials(const Option& o, std::string_view text, CommandLine& line) {
-  if (text.empty()) return std::string(o.name) + ": не назван файл";
-  line.materials_file = text;
   return {};
 }
 
@@ -213,18 +215,6 @@ std::string read_tape_thickness(const Option& o, std::string_view text, CommandL
   return error;
 }
 
-std::string read_rings(const Option& o, std::string_view text, CommandLine& line) {
-  if (text.empty()) return std::string(o.name) + ": не назван файл";
-  line.rings_file = text;
-  return {};
-}
-
-std::string read_design_name(const Option& o, std::string_view text, CommandLine& line) {
-  if (text.empty()) return std::string(o.name) + ": не назван файл";
-  line.design_file = text;
-  return {};
-}
-
 // clang-format off
 const Option kOptions[] = {
     {.name = "--b", .value_name = "T", .help = "flux density B max, tesla",
@@ -251,14 +241,14 @@ const Option kOptions[] = {
     {.name = "--rings", .value_name = "FILE",
      .help = "your own rings, one a line: name TAB D TAB d TAB h (mm);\n"
              "without --series only these are considered",
-     .read = read_rings},
+     .read = read_file_name<&CommandLine::rings_file>},
     {.name = "--material", .value_name = "NAME",
      .help = "core ferrite for loss, temperature and inductance, of --materials or:",
      .read = read_material},
     {.name = "--materials", .value_name = "FILE",
      .help = "your own ferrites, one 'material' line each with its 'loss' lines\n"
              "(see zelovit-advise(1))",
-     .read = read_materials},
+     .read = read_file_name<&CommandLine::materials_file>},
     {.name = "--ambient", .value_name = "C", .help = "air around the ring, °C",
      .read = read_option, .option = &advice::Options::ambient_c, .range = &advice::kAmbientRange},
     {.name = "--max-rise", .value_name = "K", .help = "temperature rise allowed, K",
@@ -296,7 +286,7 @@ const Option kOptions[] = {
     {.name = "--design", .value_name = "FILE",
      .help = "a design saved by zelovit-advisor (*.zelovit); the options given\n"
              "beside it take the place of its values",
-     .read = read_design_name},
+     .read = read_file_name<&CommandLine::design_file>},
     {.name = "--all", .help = "list the rings that are too small as well",
      .flag = &CommandLine::all},
     {.name = "--json", .help = "everything as JSON instead of the table",
@@ -346,7 +336,8 @@ std::string apply_design(const advice::Design& design, std::string_view file, co
                          Given& from_design, ParsedCommandLine& parsed) {
   for (const advice::DesignOption& option : design.options) {
     const Option* o = find_option("--" + option.name);
-    if (o == nullptr || o->flag != nullptr || o->read == read_design_name) {
+    if (o == nullptr || o->flag != nullptr ||
+        o->read == read_file_name<&CommandLine::design_file>) {
       parsed.skipped.push_back("options." + advice::key_text(option.name));
       continue;
     }
