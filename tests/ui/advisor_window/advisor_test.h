@@ -68,6 +68,11 @@ class AdvisorWindowTest : public ::testing::Test {
 // write fails instead); returns what `write` returned.
 bool withFilesNoLargerThan(long bytes, const std::function<bool()>& write);
 
+// The widget's own font made bold, or larger by `factor`: changes that move
+// every measurement of its text.
+void embolden(QWidget& widget);
+void enlargeFont(QWidget& widget, double factor);
+
 // A QString from a UTF-8 literal.
 inline QString u(const char* utf8) {
   return QString::fromUtf8(utf8);

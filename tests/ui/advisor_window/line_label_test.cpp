@@ -47,18 +47,11 @@ TEST(LineLabel, SizesItsTextAsQLabelDoes) {
        }},
       {"an ampersand without a buddy", [](QLabel& l) { l.setText(u("R & D")); }},
       {"lines", [](QLabel& l) { l.setText(u("Отверстие 14,8 мм\nПотери в меди 0,086 Вт")); }},
-      {"bold",
-       [](QLabel& l) {
-         QFont bold = l.font();
-         bold.setBold(true);
-         l.setFont(bold);
-       }},
+      {"bold", [](QLabel& l) { embolden(l); }},
       {"larger after measuring",
        [](QLabel& l) {
          (void)l.sizeHint();
-         QFont larger = l.font();
-         larger.setPointSizeF(larger.pointSizeF() * 1.7);
-         l.setFont(larger);
+         enlargeFont(l, 1.7);
        }},
       {"new text after measuring",
        [](QLabel& l) {
@@ -85,18 +78,8 @@ TEST(WrappedLabel, IsAsTallAsAWrappingQLabel) {
       {"as made", [](QLabel&) {}},
       {"new text after measuring",
        [](QLabel& l) { l.setText(l.text() + u(" Чтобы оценить их, выберите феррит.")); }},
-      {"bold after measuring",
-       [](QLabel& l) {
-         QFont bold = l.font();
-         bold.setBold(true);
-         l.setFont(bold);
-       }},
-      {"larger after measuring",
-       [](QLabel& l) {
-         QFont larger = l.font();
-         larger.setPointSizeF(larger.pointSizeF() * 1.7);
-         l.setFont(larger);
-       }},
+      {"bold after measuring", [](QLabel& l) { embolden(l); }},
+      {"larger after measuring", [](QLabel& l) { enlargeFont(l, 1.7); }},
       {"margins after measuring",
        [](QLabel& l) {
          l.setMargin(5);

@@ -29,18 +29,8 @@ TEST(ShortComboBox, SizesItselfAsQComboBoxDoesForThatPolicy) {
          c.addItem(u("сначала подходящие, от меньшего"));
          c.addItem(u("Заполнение, %, по убыванию"));
        }},
-      {"bold",
-       [](QComboBox& c) {
-         QFont bold = c.font();
-         bold.setBold(true);
-         c.setFont(bold);
-       }},
-      {"larger",
-       [](QComboBox& c) {
-         QFont larger = c.font();
-         larger.setPointSizeF(larger.pointSizeF() * 1.7);
-         c.setFont(larger);
-       }},
+      {"bold", [](QComboBox& c) { embolden(c); }},
+      {"larger", [](QComboBox& c) { enlargeFont(c, 1.7); }},
       {"a larger icon", [](QComboBox& c) { c.setIconSize(QSize(40, 40)); }},
   };
   for (const Case& c : cases) {
