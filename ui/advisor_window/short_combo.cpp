@@ -15,7 +15,8 @@ ShortComboBox::ShortComboBox(int letters, QWidget* parent) : QComboBox(parent), 
 // high, and the frame and arrow the style draws around them.
 QSize ShortComboBox::sizeHint() const {
   ensurePolished();
-  if (measured_ && measured_->font == font() && measured_->iconSize == iconSize())
+  if (measured_ && measured_->font == font() && measured_->style == style() &&
+      measured_->iconSize == iconSize())
     return measured_->size;
   const QFontMetrics metrics = fontMetrics();
   const QSize icon = iconSize();
@@ -25,7 +26,7 @@ QSize ShortComboBox::sizeHint() const {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   size = style()->sizeFromContents(QStyle::CT_ComboBox, &option, size, this);
-  measured_ = Measured{font(), icon, size};
+  measured_ = Measured{font(), style(), icon, size};
   return size;
 }
 

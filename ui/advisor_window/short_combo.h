@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QSize>
+#include <QStyle>
 #include <optional>
 
 namespace advisor_window {
@@ -26,6 +27,7 @@ class ShortComboBox : public QComboBox {
   int letters_;
   struct Measured {
     QFont font;
+    const QStyle* style;
     QSize iconSize;
     QSize size;
   };

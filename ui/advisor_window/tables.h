@@ -1,11 +1,11 @@
 // The two tables of the advisor window as item models: every ring of the
 // advice (adequate ones first, from the smallest overall power up, then the
 // rest greyed with the reason), and the windings of one ring. The rings model
-// hides the rings that are not adequate until asked and sorts by the numbers,
-// not by their texts, itself: a sorting proxy in front of it was a tenth of
-// what filling the table cost. The cells, the columns' descriptions on their titles and the
-// rows' hints (why a ring fails, its warnings whole, what the user said of a
-// ring of their own) are the advice's own (advice/report.h, text.h); the
+// itself hides the rings that are not adequate until asked, and sorts by the
+// numbers, not by their texts: a sorting proxy in front of it cost a tenth of
+// filling the table. The cells, the columns' descriptions on their titles and
+// the rows' hints (why a ring fails, its warnings whole, what the user said of
+// a ring of their own) are the advice's own (advice/report.h, text.h); the
 // window only chooses which columns it shows and marks the user's rings.
 #pragma once
 
@@ -19,7 +19,8 @@
 
 namespace advisor_window {
 
-// The number behind a cell (double, NaN for none), or the ring's name.
+// The number behind a cell (double, NaN for none), or the ring's name: what
+// the rings table sorts by.
 inline constexpr int kSortRole = Qt::UserRole;
 
 // The columns of the rings table; the loss, the temperature and the warnings

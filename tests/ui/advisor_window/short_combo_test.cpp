@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleFactory>
 #include <functional>
 
 #include "tests/ui/advisor_window/advisor_test.h"
@@ -32,6 +34,12 @@ TEST(ShortComboBox, SizesItselfAsQComboBoxDoesForThatPolicy) {
       {"bold", [](QComboBox& c) { embolden(c); }},
       {"larger", [](QComboBox& c) { enlargeFont(c, 1.7); }},
       {"a larger icon", [](QComboBox& c) { c.setIconSize(QSize(40, 40)); }},
+      {"another style",
+       [](QComboBox& c) {
+         QStyle* windows = QStyleFactory::create(QStringLiteral("Windows"));
+         windows->setParent(&c);
+         c.setStyle(windows);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
