@@ -307,7 +307,10 @@ std::vector<advice::DesignOption> formOptions(const FormTexts& form) {
       continue;
     }
     if (i == index(Field::supplyMin)) continue;  // with the supply, as the command line has it
-    if (i == index(Field::supply) && !blank(form[Field::supplyMin])) {
+    // A supply with the range's mark in it goes after its bottom, even an
+    // empty one, or it would come back a range: the mark parts at its first.
+    if (i == index(Field::supply) && (!blank(form[Field::supplyMin]) ||
+                                      form[Field::supply].find(kRangeMark) != std::string::npos)) {
       options.push_back({name, {form[Field::supplyMin] + kRangeMark + form[Field::supply]}});
       continue;
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -269,6 +270,45 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
         advisor_window::formFromOptions(std::span(&w.option, 1), advisor_window::defaultForm())
             .error,
         w.error);
+  }
+}
+
+// Texts the options cannot part, typed where no number goes, come back parted
+// as the options read them, and the design they make stays the same however
+// often it is saved and reopened (advisor_settings_fuzz found a supply with
+// the range's mark in it turned into a range on the second reopening).
+TEST(AdvisorForm, TextsTheOptionsCannotPartKeepTheirDesign) {
+  const struct {
+    const char* typed[4];  // the supply's bottom and top, load 1's voltage and current
+    const char* written;   // the option that holds the marked text
+    const char* back[4];
+  } cases[] = {
+      {{"", "1..2", "12", "2"}, "supply=..1..2", {"", "1..2", "12", "2"}},
+      {{" ", "1..2", "12", "2"}, "supply= ..1..2", {" ", "1..2", "12", "2"}},
+      {{"..2", "3", "12", "2"}, "supply=..2..3", {"", "2..3", "12", "2"}},
+      {{"1..2", "3", "12", "2"}, "supply=1..2..3", {"1", "2..3", "12", "2"}},
+      {{"", "3..", "12", "2"}, "supply=..3..", {"", "3..", "12", "2"}},
+      {{"", "311", "5:3", "1"}, "load=5:3:1", {"", "311", "5", "3:1"}},
+  };
+  const Field fields[] = {Field::supplyMin, Field::supply, Field::load1Voltage,
+                          Field::load1Current};
+  const auto flat = [](const std::vector<advice::DesignOption>& options) {
+    std::vector<std::string> texts;
+    for (const advice::DesignOption& o : options)
+      for (const std::string& text : o.texts) texts.push_back(o.name + "=" + text);
+    return texts;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    FormTexts form = advisor_window::defaultForm();
+    for (std::size_t i = 0; i < 4; ++i) form[fields[i]] = c.typed[i];
+    const std::vector<advice::DesignOption> options = advisor_window::formOptions(form);
+    const std::vector<std::string> texts = flat(options);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), c.written), 1);
+    const FormTexts back =
+        advisor_window::formFromOptions(options, advisor_window::defaultForm()).form;
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(back[fields[i]], c.back[i]);
+    EXPECT_EQ(flat(advisor_window::formOptions(back)), texts);
   }
 }
 
