@@ -6,7 +6,9 @@
 // Examples:
 //   designOf(defaultForm(), {}, {}) -> the worked example's options, no rings
 //   readDesign(designOf(form, extras, own)) -> form and extras again, the own
-//     rings among the extras' rings
+//     rings among the extras' rings; texts the options cannot part come back
+//     as the options read them, the same design: voltage "5:3" and current "1"
+//     as "5" and "3:1", an empty load between two closed up
 //   readDesign(a design with "grade": "3") -> error "«options.grade» — «3»: нужно 1 или 2"
 #pragma once
 
