@@ -77,7 +77,7 @@ WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
 
 int WrappedLabel::heightForWidth(int width) const {
   Key key{text(), font(), contentsMargins(), margin()};
-  if (!(key == key_)) {
+  if (key != key_) {
     key_ = std::move(key);
     heights_.clear();
   }
