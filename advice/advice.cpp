@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-#include "advice/proximity.h"
+#include "advice/physics/proximity.h"
 #include "advice/ring_materials.h"
 #include "advice/triple_insulated.h"
 #include "engine/errors.h"
@@ -60,8 +60,8 @@ bool proper_ring(const Ring& r) {
          r.outer_d_mm > r.inner_d_mm && in_range(r.height_mm, 0, kLargest) && r.height_mm > 0;
 }
 
-// What every ring of one design shares.
-struct Design {
+// The sizing of one design: what every ring of it shares.
+struct Sizing {
   const Inputs& inputs;
   const Options& options;
   double skin_mm;
@@ -72,7 +72,7 @@ struct Design {
   double u1_min_v;  // the primary voltage at the bottom of the supply's range
 };
 
-bool pwm(const Design& d) {
+bool pwm(const Sizing& d) {
   return d.options.converter.regulation == Regulation::pwm;
 }
 
@@ -91,7 +91,7 @@ Winding calculated_winding(int number, double turns, double wire_mm, double u_v,
 // rectifier's drop, the exact turns that reach it (see converter.h), its
 // halves and their current. The calculator's own count stands where there is
 // neither drop nor regulation.
-void convert(const Design& d, const DesignResults& r, Winding& w) {
+void convert(const Sizing& d, const DesignResults& r, Winding& w) {
   const Converter& c = d.options.converter;
   w.drop_v = rectifier_drop_v(c.rectifier, c.diode_drop_v);
   w.u_target_v += w.drop_v;
@@ -106,7 +106,7 @@ void convert(const Design& d, const DesignResults& r, Winding& w) {
 }
 
 // The primary and each used secondary with the calculator's numbers and the converter's.
-std::vector<Winding> calculated_windings(const Design& d, const DesignResults& r) {
+std::vector<Winding> calculated_windings(const Sizing& d, const DesignResults& r) {
   std::vector<Winding> windings;
   windings.reserve(4);
   windings.push_back(calculated_winding(0, r.w_primary, r.d_primary, r.u_primary, r.i_primary));
@@ -123,14 +123,14 @@ std::vector<Winding> calculated_windings(const Design& d, const DesignResults& r
 }
 
 // temp_c within the temperatures of the material's loss data.
-double thermal_data_temp(const Design& d, double temp_c) {
+double thermal_data_temp(const Sizing& d, double temp_c) {
   const TemperatureRange& range = d.options.material->temperatures;
   return std::clamp(temp_c, range.low_c, range.high_c);
 }
 
 // Whether whole turns, wire and layers mean anything for this design (see
 // advice.h): every count the search may try stays below kMaxTurns.
-bool windable(const Design& d, const RingAdvice& ring) {
+bool windable(const Sizing& d, const RingAdvice& ring) {
   const DesignResults& c = ring.calculator;
   if (!proper_ring(ring.ring) || !(d.inputs.b_max_t > 0) || !in_range(d.skin_mm, 0, kLargest))
     return false;
@@ -145,7 +145,7 @@ bool windable(const Design& d, const RingAdvice& ring) {
 
 // A secondary's whole count for a primary of n1 turns: to nearest without
 // regulation, up under PWM.
-int secondary_count(const Design& d, int n1, double w1, const Winding& w) {
+int secondary_count(const Sizing& d, int n1, double w1, const Winding& w) {
   if (pwm(d))
     return static_cast<int>(whole_pwm_turns(
         pwm_turns_exact(n1, w.u_target_v, d.u1_min_v, d.options.converter.duty_max)));
@@ -162,7 +162,7 @@ double output_deviation_pct(const Winding& w, double u_v) {
 // it gives at the top of the supply's range and, without regulation, its
 // deviation; the flux density, and the output furthest off. The search runs
 // this for every count, so what only the count kept needs is set_range's.
-void set_turns(const Design& d, int n1, RingAdvice& ring) {
+void set_turns(const Sizing& d, int n1, RingAdvice& ring) {
   const double u1 = ring.calculator.u_primary;
   const double w1 = ring.calculator.w_primary;
   const bool regulated = pwm(d);
@@ -189,7 +189,7 @@ void set_turns(const Design& d, int n1, RingAdvice& ring) {
 // voltage each winding gives there, its deviation, and whether the range moves
 // some output beyond the tolerance; under PWM the duty that regulates each
 // output at both ends of the range.
-void set_range(const Design& d, RingAdvice& ring) {
+void set_range(const Sizing& d, RingAdvice& ring) {
   const double u1 = ring.calculator.u_primary;
   const int n1 = ring.windings.front().turns;
   const bool regulated = pwm(d);
@@ -216,7 +216,7 @@ double circle_mm2(double diameter_mm) {
 // one, then the secondaries; their wire, lengths and loss. The insulation
 // takes its room everywhere the windings do: in the layers, the hole left, the
 // length of every later turn, and the area the copper may fill.
-void lay_windings(const Design& d, RingAdvice& ring) {
+void lay_windings(const Sizing& d, RingAdvice& ring) {
   const Options& options = d.options;
   const Ring& r = ring.ring;
   const double coat = options.coat_mm;
@@ -278,7 +278,7 @@ double dc_resistance_ohm(const Winding& w, double rho_ohm_m) {
 // The copper of every winding at temp_c: R_dc, F_R at the switching
 // frequency, and I²·F_R·R_dc; their sum. A winding without current loses
 // nothing and has no F_R (its layers sit in no MMF of their own).
-double copper_at(const Design& d, const std::vector<MmfSpan>& spans, double temp_c,
+double copper_at(const Sizing& d, const std::vector<MmfSpan>& spans, double temp_c,
                  RingAdvice& ring) {
   const double rho = copper_resistivity(temp_c);
   const double skin = skin_depth_mm(d.inputs.f_khz, temp_c);
@@ -315,7 +315,7 @@ double dc_copper_at(double temp_c, const RingAdvice& ring) {
 // The build on the outer edge, coating included: each winding laid again
 // around the outside, where its wires spread over a longer circumference, in
 // as many layers as they need there; the tape over the primary.
-double outer_build_mm(const Design& d, const RingAdvice& ring) {
+double outer_build_mm(const Sizing& d, const RingAdvice& ring) {
   double build = d.options.coat_mm;
   for (const Winding& w : ring.windings) {
     const double od = w.wire.overall_mm;
@@ -330,7 +330,7 @@ double outer_build_mm(const Design& d, const RingAdvice& ring) {
 
 // With a warning: the flux density that gives kPvSuggestedMwCm3 at the core's
 // steady temperature, kept below the saturation limit, and the primary turns it needs.
-void suggest_flux_density(const Design& d, const RingAdvice& ring, Thermal& thermal) {
+void suggest_flux_density(const Sizing& d, const RingAdvice& ring, Thermal& thermal) {
   double b = d.saturation_limit_t;
   if (d.loss_row != nullptr && std::isfinite(thermal.pv_mw_cm3))
     b = std::min(b, b_for_square_wave_loss(*d.loss_row, d.inputs.f_khz, kPvSuggestedMwCm3 * 1000,
@@ -349,7 +349,7 @@ void suggest_flux_density(const Design& d, const RingAdvice& ring, Thermal& ther
 // it gives, the temperature, and the losses there; the effective dimensions
 // are the ring's, worked out before. The copper's temperature is the core's:
 // the windings lie on it.
-void heat(const Design& d, RingAdvice& ring) {
+void heat(const Sizing& d, RingAdvice& ring) {
   Thermal& thermal = *ring.thermal;
   const Ring& r = ring.ring;
   thermal.loss_too_high = thermal.rise_too_high = false;
@@ -391,7 +391,7 @@ void heat(const Design& d, RingAdvice& ring) {
 }
 
 // The primary's inductance and magnetizing current, with the ferrite's μi.
-void magnetize(const Design& d, RingAdvice& ring) {
+void magnetize(const Sizing& d, RingAdvice& ring) {
   const Ferrite* ferrite = d.options.material;
   if (ferrite == nullptr || !(ferrite->mu_i > 0) || !(ring.thermal->core.le_mm > 0)) return;
   const EffectiveDimensions& core = ring.thermal->core;
@@ -405,7 +405,7 @@ void magnetize(const Design& d, RingAdvice& ring) {
 
 // The copper of windings laid, at the winding temperature or, with loss
 // data, at the steady state; the primary's inductance.
-void finish_winding(const Design& d, RingAdvice& ring) {
+void finish_winding(const Sizing& d, RingAdvice& ring) {
   // With loss data the steady state sets every winding's copper anew.
   if (!ring.thermal || d.loss_row == nullptr)
     ring.copper_loss_w = copper_at(d, winding_spans(ring), d.options.winding_temp_c, ring);
@@ -416,7 +416,7 @@ void finish_winding(const Design& d, RingAdvice& ring) {
 }
 
 // The ring wound with a primary of n1 turns: turns, fit and wire, and its copper.
-void wind(const Design& d, int n1, RingAdvice& ring) {
+void wind(const Sizing& d, int n1, RingAdvice& ring) {
   set_turns(d, n1, ring);
   set_range(d, ring);
   lay_windings(d, ring);
@@ -426,7 +426,7 @@ void wind(const Design& d, int n1, RingAdvice& ring) {
 // The last count of lo…hi whose windings fit, or lo − 1 when none does. More
 // primary turns never mean fewer secondary turns, so the counts that fit come
 // first and the last of them is found by halving.
-int last_fitting(const Design& d, int lo, int hi, RingAdvice& ring) {
+int last_fitting(const Sizing& d, int lo, int hi, RingAdvice& ring) {
   const auto fits = [&](int n1) {
     set_turns(d, n1, ring);
     lay_windings(d, ring);
@@ -446,7 +446,7 @@ int last_fitting(const Design& d, int lo, int hi, RingAdvice& ring) {
 // left the data. The copper's DC loss at the ambient never falls as the turns
 // grow, and neither F_R ≥ 1 nor a warmer copper lowers it, so once it alone
 // reaches the least total so far no later count can do better.
-int least_loss(const Design& d, const std::vector<int>& counts, RingAdvice& ring) {
+int least_loss(const Sizing& d, const std::vector<int>& counts, RingAdvice& ring) {
   int best = counts.front();
   int best_runaway = counts.front();
   double least = std::numeric_limits<double>::infinity();
@@ -470,7 +470,7 @@ int least_loss(const Design& d, const std::vector<int>& counts, RingAdvice& ring
 // passes one, the ring keeps the count nearest to passing it: the first count
 // when none fits, the smallest worst deviation (the smallest count of a tie),
 // the fewest flux density, the least loss.
-void search_turns(const Design& d, RingAdvice& ring) {
+void search_turns(const Sizing& d, RingAdvice& ring) {
   const double w1 = ring.calculator.w_primary;
   const int lo = static_cast<int>(whole_primary_turns(w1));
   const int hi = std::max(lo, static_cast<int>(std::floor(4 * w1 + kWholeTolerance)));
@@ -519,7 +519,7 @@ bool made_in(const Options& options, const Ring& ring) {
 }
 
 // The calculator on the ring, and the wire of each winding when it can be wound.
-RingAdvice prepare_ring(const Design& d, const Ring& ring) {
+RingAdvice prepare_ring(const Sizing& d, const Ring& ring) {
   RingAdvice advice;
   advice.ring = ring;
   advice.made_in_material = made_in(d.options, ring);
@@ -540,7 +540,7 @@ RingAdvice prepare_ring(const Design& d, const Ring& ring) {
   return advice;
 }
 
-RingAdvice advise_ring(const Design& d, const Ring& ring) {
+RingAdvice advise_ring(const Sizing& d, const Ring& ring) {
   RingAdvice advice = prepare_ring(d, ring);
   if (advice.wound) search_turns(d, advice);
   return advice;
@@ -586,7 +586,7 @@ Advice design_wide(const Inputs& inputs, const Options& options) {
 
 // What the rings of the design share, once the advice has its skin depth, loss
 // estimate and saturation limit.
-Design design_of(const Advice& advice) {
+Sizing sizing_of(const Advice& advice) {
   const Options& options = advice.options;
   return {advice.inputs,
           options,
@@ -693,9 +693,9 @@ engine::DesignInputs design_inputs(const Inputs& inputs, const Ring& ring) {
 
 Advice advise(const Inputs& inputs, const Options& options, std::span<const Ring> rings) {
   Advice advice = design_wide(inputs, options);
-  const Design design = design_of(advice);
+  const Sizing sizing = sizing_of(advice);
   advice.rings.reserve(rings.size());
-  for (const Ring& ring : rings) advice.rings.push_back(advise_ring(design, ring));
+  for (const Ring& ring : rings) advice.rings.push_back(advise_ring(sizing, ring));
   std::stable_sort(advice.rings.begin(), advice.rings.end(), listed_before);
   recommend(advice);
   return advice;
@@ -704,11 +704,11 @@ Advice advise(const Inputs& inputs, const Options& options, std::span<const Ring
 Advice wind_ring(const Inputs& inputs, const Options& options, const Ring& ring, int n1) {
   assert(n1 >= 1);
   Advice advice = design_wide(inputs, options);
-  const Design design = design_of(advice);
-  RingAdvice& r = advice.rings.emplace_back(prepare_ring(design, ring));
+  const Sizing sizing = sizing_of(advice);
+  RingAdvice& r = advice.rings.emplace_back(prepare_ring(sizing, ring));
   if (r.wound) {
     r.search = {n1, n1};
-    wind(design, n1, r);
+    wind(sizing, n1, r);
   }
   recommend(advice);
   return advice;

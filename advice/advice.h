@@ -71,14 +71,14 @@
 #include <vector>
 
 #include "advice/catalogue.h"
-#include "advice/converter.h"
-#include "advice/core_loss.h"
+#include "advice/physics/converter.h"
+#include "advice/physics/core_loss.h"
 #include "advice/ferrite.h"
-#include "advice/insulation.h"
-#include "advice/magnetizing.h"
-#include "advice/range.h"
-#include "advice/steps.h"
-#include "advice/thermal.h"
+#include "advice/physics/insulation.h"
+#include "advice/physics/magnetizing.h"
+#include "advice/options/range.h"
+#include "advice/physics/steps.h"
+#include "advice/physics/thermal.h"
 #include "engine/errors.h"
 #include "engine/sizing.h"
 

@@ -8,8 +8,8 @@
 #include <cassert>
 #include <cmath>
 
-#include "advice/core_loss.h"
-#include "advice/input_text.h"
+#include "advice/physics/core_loss.h"
+#include "advice/words/input_text.h"
 
 namespace advice {
 

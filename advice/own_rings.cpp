@@ -4,9 +4,9 @@
 #include <cassert>
 #include <cmath>
 
-#include "advice/core_loss.h"
-#include "advice/input_text.h"
-#include "advice/text.h"
+#include "advice/physics/core_loss.h"
+#include "advice/words/input_text.h"
+#include "advice/words/text.h"
 
 namespace advice {
 

@@ -19,8 +19,8 @@
 
 #include <span>
 
-#include "advice/insulation_data.h"
-#include "advice/steps.h"
+#include "advice/physics/insulation_data.h"
+#include "advice/physics/steps.h"
 
 namespace advice {
 

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "advice/advice.h"
-#include "advice/json.h"
-#include "advice/report.h"
+#include "advice/formats/json.h"
+#include "advice/words/report.h"
 
 namespace {
 

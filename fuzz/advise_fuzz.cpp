@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/design_file.h"
-#include "advice/input_text.h"
-#include "advice/json.h"
-#include "advice/materials_file.h"
+#include "advice/formats/design_file.h"
+#include "advice/words/input_text.h"
+#include "advice/formats/json.h"
+#include "advice/formats/materials_file.h"
 #include "advice/own_rings.h"
-#include "advice/report.h"
-#include "advice/text.h"
+#include "advice/words/report.h"
+#include "advice/words/text.h"
 #include "cli/advise/command_line.h"
 #include "fuzz_support.h"
 

@@ -19,8 +19,8 @@
 #include <cstdint>
 #include <string>
 
-#include "advice/design_file.h"
-#include "advice/input_text.h"
+#include "advice/formats/design_file.h"
+#include "advice/words/input_text.h"
 #include "fuzz_support.h"
 #include "ui/advisor_window/design.h"
 #include "ui/advisor_window/settings.h"

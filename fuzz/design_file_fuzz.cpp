@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "advice/design_file.h"
-#include "advice/input_text.h"
-#include "advice/json_reader.h"
+#include "advice/formats/design_file.h"
+#include "advice/words/input_text.h"
+#include "advice/formats/json_reader.h"
 #include "fuzz_support.h"
 
 namespace {
 
-bool same_rings(const advice::Design& a, const advice::Design& b) {
+bool same_rings(const advice::SavedDesign& a, const advice::SavedDesign& b) {
   if (a.rings.size() != b.rings.size() || b.tests.size() != b.rings.size()) return false;
   for (std::size_t i = 0; i < a.rings.size(); ++i) {
     const advice::Ring& x = a.rings[i];
@@ -31,7 +31,7 @@ bool same_rings(const advice::Design& a, const advice::Design& b) {
   return true;
 }
 
-bool same_options(const advice::Design& a, const advice::Design& b) {
+bool same_options(const advice::SavedDesign& a, const advice::SavedDesign& b) {
   if (a.options.size() != b.options.size()) return false;
   for (std::size_t i = 0; i < a.options.size(); ++i)
     if (a.options[i].name != b.options[i].name || a.options[i].texts != b.options[i].texts)
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   fuzz::expect(!json.error, "a design read from what is not JSON");
-  const advice::Design& design = file.design;
+  const advice::SavedDesign& design = file.design;
   fuzz::expect(design.tests.size() == design.rings.size(), "not a test winding entry per ring");
   for (const advice::Ring& ring : design.rings)
     fuzz::expect(ring.outer_d_mm > ring.inner_d_mm && ring.inner_d_mm > 0 && ring.height_mm > 0 &&

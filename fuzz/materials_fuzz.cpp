@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "advice/ferrite.h"
-#include "advice/input_text.h"
-#include "advice/materials_file.h"
+#include "advice/words/input_text.h"
+#include "advice/formats/materials_file.h"
 #include "fuzz_support.h"
 
 namespace {

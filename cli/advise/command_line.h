@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/design_file.h"
+#include "advice/formats/design_file.h"
 
 namespace advise_cli {
 
@@ -60,7 +60,7 @@ struct ParsedCommandLine {
 // file `design_file`) when there is one: each option the arguments give takes
 // the place of the design's value of it, so that it is not given twice.
 ParsedCommandLine parse_command_line(std::span<const std::string_view> args,
-                                     const advice::Design* design = nullptr,
+                                     const advice::SavedDesign* design = nullptr,
                                      std::string_view design_file = {});
 
 // The usage line and a line per option, in English like the manual page.

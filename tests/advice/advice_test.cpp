@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "advice/text.h"
+#include "advice/words/text.h"
 #include "advice/triple_insulated.h"
 
 namespace {

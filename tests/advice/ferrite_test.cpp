@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "advice/core_loss.h"
+#include "advice/physics/core_loss.h"
 
 namespace {
 

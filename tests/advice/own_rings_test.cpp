@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <numbers>
 
-#include "advice/input_text.h"
-#include "advice/text.h"
+#include "advice/words/input_text.h"
+#include "advice/words/text.h"
 
 namespace {
 

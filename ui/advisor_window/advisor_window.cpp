@@ -22,16 +22,18 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "advice/design_file.h"
-#include "advice/input_text.h"
-#include "advice/json_reader.h"
-#include "advice/materials_file.h"
-#include "advice/text.h"
-#include "ui/advisor_window/drawer.h"
+#include "advice/formats/design_file.h"
+#include "advice/words/input_text.h"
+#include "advice/formats/json_reader.h"
+#include "advice/formats/materials_file.h"
+#include "advice/words/text.h"
+#include "ui/advisor_window/ring_box.h"
 #include "ui/advisor_window/help.h"
 #include "ui/advisor_window/inputs_panel.h"
-#include "ui/advisor_window/mnemonic_keys.h"
-#include "ui/advisor_window/parts.h"
+#include "ui/platform/mnemonic_keys.h"
+#include "ui/advisor_window/files.h"
+#include "ui/advisor_window/panel_widgets.h"
+#include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/pdf_report.h"
 #include "ui/advisor_window/ring_drawing.h"
 #include "ui/advisor_window/ring_panel.h"
@@ -119,7 +121,7 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
       tell_([](QWidget* p, const QString& text) { QMessageBox::warning(p, u(kTitle), text); }) {
   setObjectName(QStringLiteral("advisorWindow"));
   setWindowTitle(u(kTitle));
-  drawer_ = new RingDrawer(drawerPath, this);
+  drawer_ = new RingBoxModel(drawerPath, this);
   const QString drawerProblem = drawer_->load();
   reloadTimer_ = new QTimer(this);
   reloadTimer_->setSingleShot(true);
@@ -134,7 +136,7 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   announcer_ = new platform::Announcer(this);
   connect(statusBar(), &QStatusBar::messageChanged, announcer_, &platform::Announcer::announce);
-  new PhysicalMnemonics(this);
+  new platform::PhysicalMnemonics(this);
   const WindowState state = loadState(settingsPath_);
   restore(state);
   connect(inputsPanel_, &InputsPanel::changed, this, &AdvisorWindow::recompute);
@@ -144,7 +146,7 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
     extras_.onlyOwn = only;
     recompute();
   });
-  connect(drawer_, &RingDrawer::changed, this, &AdvisorWindow::recompute);
+  connect(drawer_, &RingBoxModel::changed, this, &AdvisorWindow::recompute);
   connect(reloadTimer_, &QTimer::timeout, this, &AdvisorWindow::ringsFileChanged);
   connect(materialsTimer_, &QTimer::timeout, this, &AdvisorWindow::materialsFileChanged);
   setTabOrder();
@@ -411,7 +413,7 @@ void AdvisorWindow::showDrawer() {
         return question(p, FileKind::rings, suggested);
       };
     };
-    drawerDialog_ = new DrawerDialog(drawer_, ask(askOpen_), ask(askSave_), this);
+    drawerDialog_ = new RingBoxDialog(drawer_, ask(askOpen_), ask(askSave_), this);
   }
   drawerDialog_->show();
   drawerDialog_->raise();
@@ -444,7 +446,7 @@ bool AdvisorWindow::savePdf(const QString& path) {
   return true;
 }
 
-advice::Design AdvisorWindow::currentDesign() const {
+advice::SavedDesign AdvisorWindow::currentDesign() const {
   DesignExtras extras = extras_;
   const advice::RingAdvice* ring = selectedRing();
   extras.ring = ring != nullptr ? ring->ring.name : std::string();

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/report.h"
+#include "advice/words/report.h"
 #include "ui/advisor_window/design.h"
 #include "ui/advisor_window/form.h"
 #include "ui/advisor_window/settings.h"
@@ -45,9 +45,9 @@ class Announcer;
 
 namespace advisor_window {
 
-class DrawerDialog;
+class RingBoxDialog;
 class InputsPanel;
-class RingDrawer;
+class RingBoxModel;
 class RingPanel;
 class RingsView;
 
@@ -107,7 +107,7 @@ class AdvisorWindow : public QMainWindow {
   const advice::Advice& currentAdvice() const { return advice_; }
   // The ring shown below the table, if any.
   const advice::RingAdvice* selectedRing() const;
-  RingDrawer* drawer() const { return drawer_; }
+  RingBoxModel* drawer() const { return drawer_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -149,7 +149,7 @@ class AdvisorWindow : public QMainWindow {
   // The rings of the user's the advice considers: the drawer's, the rings
   // file's and those a design brought.
   std::vector<advice::Ring> ownRings() const;
-  advice::Design currentDesign() const;
+  advice::SavedDesign currentDesign() const;
 
   void restore(const WindowState& state);
   void fitScreen(const QByteArray& saved);
@@ -190,8 +190,8 @@ class AdvisorWindow : public QMainWindow {
   advice::RingReport report_;
 
   // The user's rings: the drawer, and a rings file watched for changes.
-  RingDrawer* drawer_ = nullptr;
-  DrawerDialog* drawerDialog_ = nullptr;
+  RingBoxModel* drawer_ = nullptr;
+  RingBoxDialog* drawerDialog_ = nullptr;
   std::vector<advice::Ring> fileRings_;
   std::vector<advice::TestWinding> fileTests_;
   QString ringsFile_;

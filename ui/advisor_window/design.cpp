@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "advice/input_text.h"
+#include "advice/words/input_text.h"
 
 namespace advisor_window {
 
@@ -15,10 +15,10 @@ bool sameRing(const advice::Ring& a, const advice::Ring& b) {
 
 }  // namespace
 
-advice::Design designOf(const FormTexts& form, const DesignExtras& extras,
+advice::SavedDesign designOf(const FormTexts& form, const DesignExtras& extras,
                         std::span<const advice::Ring> ownRings,
                         std::span<const advice::TestWinding> ownTests) {
-  advice::Design design;
+  advice::SavedDesign design;
   design.options = formOptions(form);
   design.options.insert(design.options.end(), extras.other.begin(), extras.other.end());
   // No standard series is the user's rings alone, as the command line says it.
@@ -34,7 +34,7 @@ advice::Design designOf(const FormTexts& form, const DesignExtras& extras,
   return design;
 }
 
-DesignReading readDesign(const advice::Design& design) {
+DesignReading readDesign(const advice::SavedDesign& design) {
   FormFromOptions read = formFromOptions(design.options, defaultForm());
   DesignReading reading{std::move(read.form), {}, std::move(read.error)};
   if (!reading.error.empty()) return reading;

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "advice/design_file.h"
+#include "advice/formats/design_file.h"
 #include "ui/advisor_window/form.h"
 
 namespace advisor_window {
@@ -32,7 +32,7 @@ struct DesignExtras {
 
 // The design of the form and its extras, with the rings the window holds
 // (`ownRings`, `ownTests` one per ring or none) before the extras' rings.
-advice::Design designOf(const FormTexts& form, const DesignExtras& extras,
+advice::SavedDesign designOf(const FormTexts& form, const DesignExtras& extras,
                         std::span<const advice::Ring> ownRings = {},
                         std::span<const advice::TestWinding> ownTests = {});
 
@@ -44,7 +44,7 @@ struct DesignReading {
 
 // The form of `design` over the worked example (a key the design lacks keeps
 // the example's value) and its extras, all its rings among them.
-DesignReading readDesign(const advice::Design& design);
+DesignReading readDesign(const advice::SavedDesign& design);
 
 // Takes out of `extras` the rings the window holds (same name and size).
 void dropHeldRings(DesignExtras& extras, std::span<const advice::Ring> held);

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/design_file.h"
+#include "advice/formats/design_file.h"
 
 namespace advisor_window {
 

@@ -9,9 +9,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "advice/report.h"
-#include "advice/text.h"
-#include "ui/advisor_window/parts.h"
+#include "advice/words/report.h"
+#include "advice/words/text.h"
+#include "ui/advisor_window/files.h"
+#include "ui/advisor_window/panel_widgets.h"
+#include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/tables.h"
 
 namespace advisor_window {

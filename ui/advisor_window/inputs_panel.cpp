@@ -17,9 +17,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "advice/text.h"
-#include "ui/advisor_window/line_label.h"
-#include "ui/advisor_window/parts.h"
+#include "advice/words/text.h"
+#include "ui/platform/line_label.h"
+#include "ui/advisor_window/files.h"
+#include "ui/advisor_window/panel_widgets.h"
+#include "ui/advisor_window/qt_text.h"
 
 namespace advisor_window {
 
@@ -111,7 +113,7 @@ void chainTabOrder(const std::vector<QWidget*>& order) {
 
 // The name of a file of the user's and what it gave, wrapped to the panel's width.
 QLabel* fileLabel(const QString& objectName, QWidget* parent) {
-  auto* label = new WrappedLabel(parent);
+  auto* label = new platform::WrappedLabel(parent);
   label->setObjectName(objectName);
   return label;
 }
@@ -137,7 +139,7 @@ InputsPanel::InputsPanel(QAction* ownRings, QAction* drawer, QAction* ownMateria
   auto* panel = new QWidget;
   column_ = new QVBoxLayout(panel);
 
-  exampleNote_ = new LineLabel(u("Пример: замените значения своими."), panel);
+  exampleNote_ = new platform::LineLabel(u("Пример: замените значения своими."), panel);
   exampleNote_->setObjectName(QStringLiteral("exampleNote"));
   exampleNote_->hide();
   column_->addWidget(exampleNote_);
@@ -232,7 +234,7 @@ int InputsPanel::widestCaption() const {
 void InputsPanel::createField(Field field, QWidget* parent) {
   const FieldText& text = kFieldTexts[index(field)];
   NumberField& f = fields_[index(field)];
-  f.caption = new LineLabel(u(text.caption), parent);
+  f.caption = new platform::LineLabel(u(text.caption), parent);
   f.edit = new QLineEdit(parent);
   f.edit->setObjectName(QLatin1String(kFieldNames[index(field)]));
   const int character = f.edit->fontMetrics().averageCharWidth();
@@ -241,7 +243,7 @@ void InputsPanel::createField(Field field, QWidget* parent) {
   // The red frame of a field that cannot be used must not change its height.
   f.edit->setFixedHeight(f.edit->sizeHint().height());
   f.edit->setToolTip(u(text.hint));
-  f.unit = new LineLabel(u(text.unit), parent);
+  f.unit = new platform::LineLabel(u(text.unit), parent);
   f.message = fieldMessage(f.edit->objectName() + QStringLiteral("Message"), parent);
   f.caption->setBuddy(f.edit);
   const QString unit = *text.unit ? QStringLiteral(", ") + u(text.unit) : QString();
@@ -282,7 +284,7 @@ QWidget* InputsPanel::createOptionsPanel() {
     combo->setToolTip(hint);
     fitComboToFields(combo);
     describe(combo, plainCaption(caption), hint);
-    auto* label = new LineLabel(u(caption), panel);
+    auto* label = new platform::LineLabel(u(caption), panel);
     label->setBuddy(combo);
     grid->addWidget(label, row, 0);
     grid->addWidget(combo, row, 1, 1, 2);
@@ -357,7 +359,7 @@ QWidget* InputsPanel::createOptionsPanel() {
       row++, 0, 1, 3);
 
   // The series under their caption: beside it they would widen the options past the fields.
-  grid->addWidget(new LineLabel(u("Серии колец"), panel), row++, 0, 1, 3);
+  grid->addWidget(new platform::LineLabel(u("Серии колец"), panel), row++, 0, 1, 3);
   auto* seriesRow = new QVBoxLayout;
   seriesRow->setContentsMargins(fontMetrics().averageCharWidth() * 2, 0, 0, 0);
   const QString seriesHint = u("Перебирать ли стандартные кольца этой серии.");

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "advice/report.h"
+#include "advice/words/report.h"
 #include "ui/advisor_window/ring_drawing.h"
 
 namespace advisor_window {

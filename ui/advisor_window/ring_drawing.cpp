@@ -10,7 +10,7 @@
 #include <numbers>
 #include <vector>
 
-#include "advice/text.h"
+#include "advice/words/text.h"
 
 namespace advisor_window {
 

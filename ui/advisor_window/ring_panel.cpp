@@ -11,11 +11,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "advice/text.h"
-#include "ui/advisor_window/line_label.h"
-#include "ui/advisor_window/parts.h"
+#include "advice/words/text.h"
+#include "ui/platform/line_label.h"
+#include "ui/advisor_window/files.h"
+#include "ui/advisor_window/panel_widgets.h"
+#include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/ring_drawing.h"
-#include "ui/advisor_window/table_look.h"
+#include "ui/platform/table_look.h"
 #include "ui/advisor_window/tables.h"
 
 namespace advisor_window {
@@ -44,7 +46,7 @@ RingPanel::RingPanel(QAction* copyReport, QAction* savePdf, QWidget* parent) : Q
   windings_ = new WindingsModel(this);
   windingsView_ = new QTableView(content);
   windingsView_->setObjectName(QStringLiteral("windings"));
-  setUpTable(windingsView_);
+  platform::setUpTable(windingsView_);
   windingsView_->setModel(windings_);
   windingsView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   windingsView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -55,18 +57,18 @@ RingPanel::RingPanel(QAction* copyReport, QAction* savePdf, QWidget* parent) : Q
 
   below_ = new QBoxLayout(QBoxLayout::LeftToRight);
   auto* notes = new QVBoxLayout;
-  lines_ = new LineLabel(content);
+  lines_ = new platform::LineLabel(content);
   lines_->setObjectName(QStringLiteral("ringLines"));
   lines_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   notes->addWidget(lines_);
-  lossNote_ = new WrappedLabel(content);
+  lossNote_ = new platform::WrappedLabel(content);
   lossNote_->setObjectName(QStringLiteral("lossNote"));
   lossNote_->setText(qText(advice::no_material_text()) +
                      u(". Чтобы оценить их, выберите феррит: «Параметры расчёта» → «Материал»."));
   notes->addWidget(lossNote_);
   warnings_ = messageLabel(QStringLiteral("ringWarnings"), content);
   notes->addWidget(warnings_);
-  construction_ = new LineLabel(content);
+  construction_ = new platform::LineLabel(content);
   construction_->setObjectName(QStringLiteral("ringConstruction"));
   construction_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   notes->addWidget(construction_);
@@ -113,7 +115,7 @@ void RingPanel::resizeEvent(QResizeEvent* event) {
 void RingPanel::showRing(const advice::RingAdvice* ring, const advice::Options& options,
                          const advice::RingReport& report) {
   windings_->setRing(ring, options);
-  fitColumns(windingsView_);
+  platform::fitColumns(windingsView_);
   fitWindingsHeight();
   drawing_->setDrawing(ring != nullptr ? drawingOf(*ring, options) : Drawing{});
   title_->setText(ring != nullptr ? u("Выбранное кольцо: ") + qText(ring->ring.name)

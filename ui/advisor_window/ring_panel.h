@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/report.h"
+#include "advice/words/report.h"
 
 class QAction;
 class QBoxLayout;

@@ -12,10 +12,12 @@
 #include <initializer_list>
 #include <optional>
 
-#include "ui/advisor_window/line_label.h"
-#include "ui/advisor_window/parts.h"
-#include "ui/advisor_window/short_combo.h"
-#include "ui/advisor_window/table_look.h"
+#include "ui/platform/line_label.h"
+#include "ui/advisor_window/files.h"
+#include "ui/advisor_window/panel_widgets.h"
+#include "ui/advisor_window/qt_text.h"
+#include "ui/platform/short_combo.h"
+#include "ui/platform/table_look.h"
 #include "ui/advisor_window/tables.h"
 #include "ui/platform/table_view.h"
 
@@ -24,7 +26,7 @@ namespace advisor_window {
 RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   // The answer in words, wrapped rather than widening the window.
-  recommendation_ = new WrappedLabel(this);
+  recommendation_ = new platform::WrappedLabel(this);
   recommendation_->setObjectName(QStringLiteral("recommendation"));
   QFont bold = recommendation_->font();
   bold.setBold(true);
@@ -32,13 +34,13 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   column->addWidget(recommendation_);
   // One line that gives way on a narrow window, whole in its hint: no wrapping
   // to measure on every keystroke.
-  facts_ = new ElidedLabel(this);
+  facts_ = new platform::ElidedLabel(this);
   facts_->setObjectName(QStringLiteral("designFacts"));
   column->addWidget(facts_);
   staleNote_ = messageLabel(QStringLiteral("staleNote"), this);
   column->addWidget(staleNote_);
 
-  caption_ = new LineLabel(u("&Кольца"), this);
+  caption_ = new platform::LineLabel(u("&Кольца"), this);
   showFailing_ = new QCheckBox(u("Показать &все кольца"), this);
   showFailing_->setObjectName(QStringLiteral("showFailing"));
   describe(showFailing_, u("Показать все кольца"),
@@ -52,7 +54,7 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   // As wide as half its first item: the list that opens shows every item
   // whole, and a narrow window keeps its table.
   const QString first = u("сначала подходящие, от меньшего");
-  order_ = new ShortComboBox(static_cast<int>(first.size() / 2), this);
+  order_ = new platform::ShortComboBox(static_cast<int>(first.size() / 2), this);
   order_->setObjectName(QStringLiteral("order"));
   order_->addItem(first);
   for (std::size_t c = 0; c + 1 < kRingColumns.size(); ++c) {
@@ -62,7 +64,7 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   }
   describe(order_, u("Упорядочить кольца"),
            u("Порядок строк в таблице колец; то же делает щелчок по заголовку столбца."));
-  orderCaption_ = new LineLabel(u("&Упорядочить:"), this);
+  orderCaption_ = new platform::LineLabel(u("&Упорядочить:"), this);
   orderCaption_->setBuddy(order_);
   bars_[0] = new QHBoxLayout;
   bars_[1] = new QHBoxLayout;
@@ -74,7 +76,7 @@ RingsView::RingsView(QWidget* parent) : QWidget(parent) {
   // Its current row follows the advice while the user types elsewhere.
   view_ = new platform::TableView(this);
   view_->setObjectName(QStringLiteral("rings"));
-  setUpTable(view_);
+  platform::setUpTable(view_);
   view_->setModel(rings_);
   view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   view_->horizontalHeader()->setSortIndicatorClearable(true);
@@ -104,7 +106,7 @@ void RingsView::setAdvice(const advice::Advice* advice, const QString& recommend
        {advice::RingColumn::total_loss, advice::RingColumn::core_temp,
         advice::RingColumn::warnings})
     view_->setColumnHidden(ringSection(column), advice->options.material == nullptr);
-  fitColumns(view_);
+  platform::fitColumns(view_);
   recommendation_->setText(recommendation);
   selectRing();
 }

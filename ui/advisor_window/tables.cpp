@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "advice/text.h"
+#include "advice/words/text.h"
 
 namespace advisor_window {
 

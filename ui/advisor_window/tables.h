@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/report.h"
+#include "advice/words/report.h"
 
 namespace advisor_window {
 

@@ -13,18 +13,6 @@
 
 #include "app/advisor/startup.h"
 
-void embolden(QWidget& widget) {
-  QFont bold = widget.font();
-  bold.setBold(true);
-  widget.setFont(bold);
-}
-
-void enlargeFont(QWidget& widget, double factor) {
-  QFont larger = widget.font();
-  larger.setPointSizeF(larger.pointSizeF() * factor);
-  widget.setFont(larger);
-}
-
 void AdvisorWindowTest::SetUp() {
   ASSERT_TRUE(folder.isValid());
   settingsPath = folder.filePath(QStringLiteral("advisor.conf"));

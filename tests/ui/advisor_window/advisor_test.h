@@ -17,6 +17,7 @@
 
 #include "ui/advisor_window/advisor_window.h"
 #include "ui/advisor_window/form.h"
+#include "tests/ui/platform/font_helpers.h"
 
 class AdvisorWindowTest : public ::testing::Test {
  protected:
@@ -67,16 +68,6 @@ class AdvisorWindowTest : public ::testing::Test {
 // meanwhile (the process's file size limit, its signal ignored so that the
 // write fails instead); returns what `write` returned.
 bool withFilesNoLargerThan(long bytes, const std::function<bool()>& write);
-
-// The widget's own font made bold, or larger by `factor`: changes that move
-// every measurement of its text.
-void embolden(QWidget& widget);
-void enlargeFont(QWidget& widget, double factor);
-
-// A QString from a UTF-8 literal.
-inline QString u(const char* utf8) {
-  return QString::fromUtf8(utf8);
-}
 
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "advice/advice.h"
-#include "advice/text.h"
+#include "advice/words/text.h"
 #include "tests/ui/advisor_window/advisor_test.h"
 #include "ui/advisor_window/ring_drawing.h"
 #include "ui/advisor_window/tables.h"

@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "advice/design_file.h"
+#include "advice/formats/design_file.h"
 #include "tests/ui/advisor_window/advisor_test.h"
 #include "ui/advisor_window/tables.h"
 

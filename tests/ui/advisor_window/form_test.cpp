@@ -318,7 +318,7 @@ TEST(AdvisorForm, NoSeriesChosenIsOnlyOwnRingsInTheDesign) {
   advisor_window::DesignExtras extras;
   EXPECT_FALSE(advisor_window::designOf(form, extras).only_own);
   form.series = {false, false, false};
-  const advice::Design design = advisor_window::designOf(form, extras);
+  const advice::SavedDesign design = advisor_window::designOf(form, extras);
   EXPECT_TRUE(design.only_own);
   EXPECT_EQ(design.option("series"), nullptr);
   const advisor_window::DesignReading read = advisor_window::readDesign(design);

@@ -17,9 +17,9 @@
 #include <QToolButton>
 #include <set>
 
-#include "advice/report.h"
+#include "advice/words/report.h"
 #include "tests/ui/advisor_window/advisor_test.h"
-#include "ui/advisor_window/mnemonic_keys.h"
+#include "ui/platform/mnemonic_keys.h"
 #include "ui/advisor_window/tables.h"
 
 namespace {
@@ -139,7 +139,7 @@ TEST(PhysicalKeys, AKeyIsTheRussianLetterItCarries) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.scan));
     const QKeyEvent event(QEvent::KeyPress, 0, Qt::AltModifier, c.scan, 0, 0, u(c.text));
-    EXPECT_EQ(advisor_window::russianLetter(event), c.letter);
+    EXPECT_EQ(platform::russianLetter(event), c.letter);
   }
 }
 
