@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
@@ -437,8 +438,11 @@ void AdvisorWindow::chooseAndSavePdf() {
 bool AdvisorWindow::savePdf(const QString& path) {
   const advice::RingAdvice* ring = selectedRing();
   QString error;
+  const PdfFooter footer{
+      QDate::currentDate(), designName(),
+      QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()};
   if (!writePdf(path, report_, ring != nullptr ? drawingOf(*ring, advice_.options) : Drawing{},
-                error)) {
+                footer, error)) {
     statusBar()->showMessage(u("Не удалось сохранить PDF «%1»: %2").arg(path, error));
     return false;
   }
@@ -477,10 +481,13 @@ void AdvisorWindow::updateTitle() {
   if (windowTitle() != title) setWindowTitle(title);
 }
 
+QString AdvisorWindow::designName() const {
+  return designFile_.isEmpty() ? u("Без имени") : QFileInfo(designFile_).fileName();
+}
+
 bool AdvisorWindow::settleChanges() {
   if (!isModified()) return true;
-  const QString name = designFile_.isEmpty() ? u("Без имени") : QFileInfo(designFile_).fileName();
-  switch (askChanges_(this, name)) {
+  switch (askChanges_(this, designName())) {
     case Answer::save:
       return save();
     case Answer::discard:

@@ -140,6 +140,8 @@ class AdvisorWindow : public QMainWindow {
   void showGuide();
   void showAbout();
 
+  // The design file's name, or «Без имени» for a design never saved.
+  QString designName() const;
   // Asks about unsaved changes; false when the user would rather stay.
   bool settleChanges();
   void markSaved(const QString& path);
