@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDate>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -24,22 +24,22 @@
 #include <algorithm>
 
 #include "advice/formats/design_file.h"
-#include "advice/words/input_text.h"
 #include "advice/formats/json_reader.h"
 #include "advice/formats/materials_file.h"
+#include "advice/words/input_text.h"
 #include "advice/words/text.h"
-#include "ui/advisor_window/ring_box.h"
+#include "ui/advisor_window/files.h"
 #include "ui/advisor_window/help.h"
 #include "ui/advisor_window/inputs_panel.h"
-#include "ui/platform/mnemonic_keys.h"
-#include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
-#include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/pdf_report.h"
+#include "ui/advisor_window/qt_text.h"
+#include "ui/advisor_window/ring_box.h"
 #include "ui/advisor_window/ring_drawing.h"
 #include "ui/advisor_window/ring_panel.h"
 #include "ui/advisor_window/rings_view.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/mnemonic_keys.h"
 
 namespace advisor_window {
 
@@ -438,9 +438,9 @@ void AdvisorWindow::chooseAndSavePdf() {
 bool AdvisorWindow::savePdf(const QString& path) {
   const advice::RingAdvice* ring = selectedRing();
   QString error;
-  const PdfFooter footer{
-      QDate::currentDate(), designName(),
-      QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()};
+  const PdfFooter footer{QDate::currentDate(), designName(),
+                         QCoreApplication::applicationName() + QLatin1Char(' ') +
+                             QCoreApplication::applicationVersion()};
   if (!writePdf(path, report_, ring != nullptr ? drawingOf(*ring, advice_.options) : Drawing{},
                 footer, error)) {
     statusBar()->showMessage(u("Не удалось сохранить PDF «%1»: %2").arg(path, error));
@@ -544,9 +544,19 @@ bool AdvisorWindow::openDesign(const QString& path) {
     tell_(this, qText(read.error->message()));
     return false;
   }
-  DesignReading reading = readDesign(read.design);
+  if (!takeDesign(read.design, u("Файл «%1»: ").arg(name))) return false;
+  markSaved(path);
+  for (const advice::DesignOption& option : extras_.other)
+    read.unknown.push_back("options." + advice::key_text(option.name));
+  const std::string skipped = advice::skipped_text(read, name.toStdString());
+  statusBar()->showMessage(skipped.empty() ? u("Проект открыт: ") + name : qText(skipped));
+  return true;
+}
+
+bool AdvisorWindow::takeDesign(const advice::SavedDesign& design, const QString& where) {
+  DesignReading reading = readDesign(design);
   if (!reading.error.empty()) {
-    tell_(this, u("Файл «%1»: ").arg(name) + qText(reading.error));
+    tell_(this, where + qText(reading.error));
     return false;
   }
   extras_ = std::move(reading.extras);
@@ -556,11 +566,20 @@ bool AdvisorWindow::openDesign(const QString& path) {
   inputsPanel_->setForm(reading.form);
   recompute();
   ringsView_->chooseRing(qText(extras_.ring));
-  markSaved(path);
-  for (const advice::DesignOption& option : extras_.other)
-    read.unknown.push_back("options." + advice::key_text(option.name));
-  const std::string skipped = advice::skipped_text(read, name.toStdString());
-  statusBar()->showMessage(skipped.empty() ? u("Проект открыт: ") + name : qText(skipped));
+  return true;
+}
+
+bool AdvisorWindow::showDesign(const advice::SavedDesign& design, const QString& origin) {
+  if (!takeDesign(design, origin + u(": "))) return false;
+  markSaved({});
+  // Nothing of it is saved yet: closing the window asks.
+  carriedChanges_ = true;
+  updateTitle();
+  QStringList unknown;
+  for (const advice::DesignOption& option : extras_.other) unknown << u("--") + qText(option.name);
+  statusBar()->showMessage(unknown.isEmpty() ? origin
+                                             : origin + u(": окно не знает ") +
+                                                   unknown.join(QStringLiteral(", ")));
   return true;
 }
 
