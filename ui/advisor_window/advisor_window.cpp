@@ -23,22 +23,22 @@
 #include <algorithm>
 
 #include "advice/formats/design_file.h"
-#include "advice/words/input_text.h"
 #include "advice/formats/json_reader.h"
 #include "advice/formats/materials_file.h"
+#include "advice/words/input_text.h"
 #include "advice/words/text.h"
-#include "ui/advisor_window/ring_box.h"
+#include "ui/advisor_window/files.h"
 #include "ui/advisor_window/help.h"
 #include "ui/advisor_window/inputs_panel.h"
-#include "ui/platform/mnemonic_keys.h"
-#include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
-#include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/pdf_report.h"
+#include "ui/advisor_window/qt_text.h"
+#include "ui/advisor_window/ring_box.h"
 #include "ui/advisor_window/ring_drawing.h"
 #include "ui/advisor_window/ring_panel.h"
 #include "ui/advisor_window/rings_view.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/mnemonic_keys.h"
 
 namespace advisor_window {
 
@@ -129,7 +129,6 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
   materialsTimer_ = new QTimer(this);
   materialsTimer_->setSingleShot(true);
   materialsTimer_->setInterval(kQuietMs);
-  materials_ = std::make_shared<const std::vector<advice::Ferrite>>();
   createActions();
   createMenus();
   createPanels();
@@ -257,7 +256,7 @@ std::vector<advice::Ring> AdvisorWindow::ownRings() const {
 void AdvisorWindow::recompute() {
   const FormTexts form = inputsPanel_->form();
   const std::vector<advice::Ring> own = ownRings();
-  const FormReading reading = readForm(form, own.size(), *materials_);
+  const FormReading reading = readForm(form, own.size(), materials_);
   inputsPanel_->showMessages(reading);
   const bool fieldsWrong = std::any_of(reading.messages.begin(), reading.messages.end(),
                                        [](const std::string& m) { return !m.empty(); });
@@ -271,7 +270,6 @@ void AdvisorWindow::recompute() {
   if (reading.ok()) {
     advice_ = advice::advise(reading.inputs, reading.options,
                              ringsToConsider(form, own, extras_.onlyOwn));
-    adviceMaterials_ = materials_;
     const std::string powers = advice::load_power_text(advice_);
     const QString recommendation = qText(advice::recommendation_text(advice_));
     ringsView_->setAdvice(&advice_, recommendation,
@@ -387,8 +385,8 @@ bool AdvisorWindow::loadMaterialsFile(const QString& path) {
   }
   watch(path, materialsFile_, ringsFile_);
   materialsFile_ = path;
-  materials_ = std::make_shared<const std::vector<advice::Ferrite>>(std::move(parsed.materials));
-  inputsPanel_->setOwnMaterials(*materials_, name);
+  materials_ = std::move(parsed.materials);
+  inputsPanel_->setOwnMaterials(materials_, name);
   inputsPanel_->showMaterialsMessage({});
   recompute();
   return true;
