@@ -4,6 +4,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "advice/ferrite.h"
 #include "advice/options/choices.h"
@@ -175,7 +176,7 @@ const OptionEntry kVocabulary[] = {
      .kind = Kind::load, .apply = apply_load, .most = 3, .required = true},
     {.id = Id::ku, .name = "ku", .value_name = "K", .help = "share of the hole the copper may fill",
      .kind = Kind::in_range, .range = kKuRange, .number = setting<&Options::ku>},
-    {.id = Id::grade, .name = "grade", .value_name = "1|2", .help = "enamel grade of the wire (2)",
+    {.id = Id::grade, .name = "grade", .help = "enamel grade of the wire (2)",
      .kind = Kind::choice, .apply = apply_grade},
     {.id = Id::temp, .name = "temp", .value_name = "C",
      .help = "winding temperature for skin depth and resistance, °C",
@@ -202,9 +203,9 @@ const OptionEntry kVocabulary[] = {
     {.id = Id::max_rise, .name = "max-rise", .value_name = "K",
      .help = "temperature rise allowed, K",
      .kind = Kind::in_range, .range = kMaxRiseRange, .number = setting<&Options::max_rise_k>},
-    {.id = Id::insulation, .name = "insulation", .value_name = "tiw|tape|none",
+    {.id = Id::insulation, .name = "insulation",
      .help = "between primary and secondaries: triple-insulated secondaries,\n"
-             "tape over the primary, or enamel alone (tiw above 60 V, else none)",
+             "tape over the primary, or enamel alone ({0} above 60 V, else {2})",
      .kind = Kind::choice, .apply = apply_insulation},
     {.id = Id::tape_layers, .name = "tape-layers", .value_name = "N",
      .help = "layers of tape, half-lapped",
@@ -218,15 +219,15 @@ const OptionEntry kVocabulary[] = {
     {.id = Id::tolerance, .name = "tolerance", .value_name = "P",
      .help = "how far each output may be from its voltage, ±%",
      .kind = Kind::in_range, .range = kToleranceRange, .number = setting<&Options::tolerance_pct>},
-    {.id = Id::regulation, .name = "regulation", .value_name = "none|pwm",
-     .help = "none: free-running at fixed duty, outputs follow the supply (none);\n"
-             "pwm: secondaries sized at MIN and --duty-max, regulated down",
+    {.id = Id::regulation, .name = "regulation",
+     .help = "{0}: free-running at fixed duty, outputs follow the supply ({0});\n"
+             "{1}: secondaries sized at MIN and --duty-max, regulated down",
      .kind = Kind::choice, .apply = apply_regulation},
     {.id = Id::duty_max, .name = "duty-max", .value_name = "D",
      .help = "with pwm, the largest total duty of the two half-periods",
      .kind = Kind::in_range, .range = kDutyMaxRange, .number = converter<&Converter::duty_max>},
-    {.id = Id::rectifier, .name = "rectifier", .value_name = "ideal|bridge|centre-tap",
-     .help = "ideal: not counted (ideal); bridge drops 2 Vf, centre-tap Vf\n"
+    {.id = Id::rectifier, .name = "rectifier",
+     .help = "{0}: not counted ({0}); {1} drops 2 Vf, {2} Vf\n"
              "and has two halves of N2 turns each",
      .kind = Kind::choice, .apply = apply_rectifier},
     {.id = Id::diode_drop, .name = "diode-drop", .value_name = "V",
@@ -317,8 +318,52 @@ std::optional<OptionFault> read_supply(std::optional<std::string_view> bottom, s
   return std::nullopt;
 }
 
+namespace {
+
+template <typename T, std::size_t N>
+std::vector<std::string_view> names_of(const std::array<Choice<T>, N>& choices) {
+  std::vector<std::string_view> names;
+  for (const Choice<T>& choice : choices) names.push_back(choice.name);
+  return names;
+}
+
+// The names of the choice's table, in its order; none for an option of another kind.
+std::vector<std::string_view> choice_names(OptionId id) {
+  switch (id) {
+    case OptionId::grade:
+      return names_of(kGradeChoices);
+    case OptionId::insulation:
+      return names_of(kInsulationChoices);
+    case OptionId::regulation:
+      return names_of(kRegulationChoices);
+    case OptionId::rectifier:
+      return names_of(kRectifierChoices);
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+std::string option_value_name(const OptionEntry& entry) {
+  std::string name(entry.value_name);
+  for (const std::string_view choice : choice_names(entry.id))
+    name.append(name.empty() ? "" : "|").append(choice);
+  return name;
+}
+
 std::string option_help(const OptionEntry& entry) {
-  std::string help(entry.help);
+  // "{k}" the k-th name of the choice's table, k a single digit.
+  std::string help;
+  const std::vector<std::string_view> choices = choice_names(entry.id);
+  std::string_view rest = entry.help;
+  for (std::size_t open; (open = rest.find('{')) != std::string_view::npos;) {
+    const std::size_t k = static_cast<std::size_t>(rest.substr(open + 1, 1).front() - '0');
+    assert(k < choices.size() && rest.substr(open + 2, 1) == "}");
+    help.append(rest.substr(0, open)).append(choices[k]);
+    rest.remove_prefix(open + 3);
+  }
+  help.append(rest);
   if (entry.kind == OptionKind::in_range || entry.kind == OptionKind::whole_in_range) {
     OptionValues defaults;
     const double given = entry.whole != nullptr ? entry.whole(defaults) : entry.number(defaults);

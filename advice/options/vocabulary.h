@@ -17,9 +17,10 @@
 //   read_option(OptionId::load, "0:0", values)  -> none; an unused load, as Load::used() has it
 //   read_option(OptionId::load, "0:1", values)
 //     -> part first, "напряжение «0» — у нагрузки с током должно быть больше нуля"
-//   read_option(OptionId::rectifier, "full", values) -> "«full» — нужно ideal, bridge или
-//   centre-tap" option_help(option(OptionId::ku)) -> "share of the hole the copper may fill,
-//   0.05…0.7 (0.3)"
+//   read_option(OptionId::rectifier, "full", values)
+//     -> "«full» — нужно ideal, bridge или centre-tap"
+//   option_help(option(OptionId::ku)) -> "share of the hole the copper may fill, 0.05…0.7 (0.3)"
+//   option_value_name(option(OptionId::regulation)) -> "none|pwm"
 #pragma once
 
 #include <array>
@@ -101,9 +102,12 @@ struct OptionFault {
 
 struct OptionEntry {
   OptionId id = OptionId::b;
-  std::string_view name = {};        // "tape-layers": after "--", and in a design file
-  std::string_view value_name = {};  // "N"; empty for a flag
-  std::string_view help = {};        // in English, like the manual page; the range is added
+  std::string_view name = {};  // "tape-layers": after "--", and in a design file
+  // "N"; empty for a flag, and for a choice, whose names its table gives.
+  std::string_view value_name = {};
+  // In English, like the manual page; the range is added, and a choice's
+  // names stand for {0}, {1}… in the order of its table.
+  std::string_view help = {};
   OptionKind kind = OptionKind::flag;
   Range range = {0, 0};  // for in_range and whole_in_range
   // Where a number goes: for positive and in_range, and for whole_in_range.
@@ -145,6 +149,9 @@ std::optional<OptionFault> read_supply(std::optional<std::string_view> bottom, s
 // The option's help with its range and default ("…, 0.05…0.7 (0.3)"), or for
 // the material the ferrites one may name.
 std::string option_help(const OptionEntry& entry);
+
+// The name of the option's value: "T", or a choice's names "ideal|bridge|centre-tap".
+std::string option_value_name(const OptionEntry& entry);
 
 // The series chosen as one value: "К,TX".
 std::string series_text(const std::array<bool, 3>& series);

@@ -26,8 +26,8 @@ struct Option {
 
   bool flag() const { return entry == nullptr || entry->kind == advice::OptionKind::flag; }
   int most() const { return entry != nullptr ? entry->most : 1; }
-  std::string_view value_name() const {
-    return entry != nullptr ? entry->value_name : std::string_view();
+  std::string value_name() const {
+    return entry != nullptr ? advice::option_value_name(*entry) : std::string();
   }
 };
 
@@ -184,7 +184,7 @@ ParsedCommandLine parse_command_line(std::span<const std::string_view> args,
     // A design named but not yet read may hold them.
     if (o.entry != nullptr && o.entry->required && given[k] == 0 && from_design[k] == 0 &&
         (design != nullptr || line.design_file.empty()))
-      parsed.error = "не задан " + o.name + "=" + std::string(o.value_name());
+      parsed.error = "не задан " + o.name + "=" + o.value_name();
   }
   // A duty limit means nothing to a bridge that runs free.
   const std::size_t duty = index_of(find_option("--duty-max"));
