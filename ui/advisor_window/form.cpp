@@ -74,7 +74,9 @@ void readSupply(const FormTexts& form, advice::OptionValues& values, FormReading
                                                                                 : Field::supply)]);
 }
 
-// The choices, as a design names them; empty: the advice's default.
+// The choices, as a design names them; empty: the advice's default. The form
+// holds only names of the tables (its drop-downs and formFromOptions see to
+// it), and a material's name is looked up by readForm.
 void readChoices(const FormTexts& form, advice::OptionValues& values) {
   const std::pair<OptionId, const std::string&> choices[] = {
       {OptionId::insulation, form.insulation},
