@@ -392,7 +392,7 @@ void heat(const Sizing& d, RingAdvice& ring) {
 
 // The primary's inductance and magnetizing current, with the ferrite's μi.
 void magnetize(const Sizing& d, RingAdvice& ring) {
-  const Ferrite* ferrite = d.options.material;
+  const Ferrite* ferrite = d.options.material ? &*d.options.material : nullptr;
   if (ferrite == nullptr || !(ferrite->mu_i > 0) || !(ring.thermal->core.le_mm > 0)) return;
   const EffectiveDimensions& core = ring.thermal->core;
   Magnetizing& m = ring.magnetizing.emplace();
@@ -501,7 +501,7 @@ void search_turns(const Sizing& d, RingAdvice& ring) {
 }
 
 LossEstimate loss_estimate(const Inputs& inputs, const Options& options) {
-  const Ferrite* ferrite = options.material;
+  const Ferrite* ferrite = options.material ? &*options.material : nullptr;
   if (ferrite == nullptr) return LossEstimate::no_material;
   if (ferrite->rows.empty()) return LossEstimate::no_data_for_material;
   if (!(inputs.f_khz > 0 && loss_row(*ferrite, inputs.f_khz) != nullptr))
@@ -514,8 +514,7 @@ LossEstimate loss_estimate(const Inputs& inputs, const Options& options) {
 // Whether a standard ring is made in the chosen material; where the makers'
 // catalogues do not say, it may be.
 bool made_in(const Options& options, const Ring& ring) {
-  return options.material == nullptr ||
-         series_made_in(ring.series, options.material->name) != MadeIn::no;
+  return !options.material || series_made_in(ring.series, options.material->name) != MadeIn::no;
 }
 
 // The calculator on the ring, and the wire of each winding when it can be wound.
@@ -523,7 +522,7 @@ RingAdvice prepare_ring(const Sizing& d, const Ring& ring) {
   RingAdvice advice;
   advice.ring = ring;
   advice.made_in_material = made_in(d.options, ring);
-  if (d.options.material != nullptr) {
+  if (d.options.material.has_value()) {
     advice.thermal.emplace();
     if (proper_ring(ring))
       advice.thermal->core = effective_dimensions(ring.outer_d_mm, ring.inner_d_mm, ring.height_mm);
@@ -548,7 +547,7 @@ RingAdvice advise_ring(const Sizing& d, const Ring& ring) {
 
 // The limit B stays below: the material's, or the general one of power ferrites.
 std::pair<double, SaturationSource> saturation_limit(const Options& options) {
-  if (options.material != nullptr && options.material->bsat_100c_t > 0)
+  if (options.material.has_value() && options.material->bsat_100c_t > 0)
     return {kSaturationShare * options.material->bsat_100c_t, SaturationSource::material};
   double lowest = std::numeric_limits<double>::infinity();
   for (const Ferrite& f : ferrites())

@@ -71,12 +71,12 @@
 #include <vector>
 
 #include "advice/catalogue.h"
+#include "advice/ferrite.h"
+#include "advice/options/range.h"
 #include "advice/physics/converter.h"
 #include "advice/physics/core_loss.h"
-#include "advice/ferrite.h"
 #include "advice/physics/insulation.h"
 #include "advice/physics/magnetizing.h"
-#include "advice/options/range.h"
 #include "advice/physics/steps.h"
 #include "advice/physics/thermal.h"
 #include "engine/errors.h"
@@ -129,9 +129,9 @@ struct Options {
   // resistance where no steady state gives the copper its own.
   double winding_temp_c = 20;
   double coat_mm = 0.1;  // the ring's coating, per side
-  // The core's ferrite, of ferrites() or the user's, outliving the advice;
+  // The core's ferrite, of ferrites() or the user's, its data held here;
   // none: no loss, temperature or inductance.
-  const Ferrite* material = nullptr;
+  std::optional<Ferrite> material;
   double ambient_c = 40;     // around the ring, inside an enclosure
   double max_rise_k = 40;    // the temperature rise allowed
   double tolerance_pct = 3;  // how far an output may be from its voltage, ±%

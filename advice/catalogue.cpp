@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "advice/options/choices.h"
+
 namespace advice {
 
 namespace {
@@ -78,17 +80,7 @@ std::vector<Ring> make_standard_rings() {
 }  // namespace
 
 std::string_view series_name(Series series) {
-  switch (series) {
-    case Series::k:
-      return "К";
-    case Series::r:
-      return "R";
-    case Series::tx:
-      return "TX";
-    case Series::user:
-      break;
-  }
-  return "user";
+  return series == Series::user ? "user" : choice_name(kSeriesChoices, series);
 }
 
 std::string ring_name(Series series, double outer_d_mm, double inner_d_mm, double height_mm) {

@@ -23,7 +23,7 @@ BENCHMARK(BM_advise_catalogue)->Unit(benchmark::kMicrosecond);
 // The same with a material: core loss and temperature of every ring.
 void BM_advise_catalogue_n87(benchmark::State& state) {
   advice::Options options;
-  options.material = advice::find_ferrite("N87");
+  options.material = *advice::find_ferrite("N87");
   const auto rings = advice::standard_rings();
   for (auto _ : state) benchmark::DoNotOptimize(advice::advise(kWorked, options, rings));
   state.SetItemsProcessed(state.iterations() * rings.size());
@@ -36,7 +36,7 @@ BENCHMARK(BM_advise_catalogue_n87)->Unit(benchmark::kMicrosecond);
 // shows what the converter costs beside BM_advise_catalogue_n87.
 void BM_advise_catalogue_n87_pwm_centre_tap(benchmark::State& state) {
   advice::Options options;
-  options.material = advice::find_ferrite("N87");
+  options.material = *advice::find_ferrite("N87");
   options.converter.supply_min_v = 141;
   options.converter.regulation = advice::Regulation::pwm;
   options.converter.rectifier = advice::Rectifier::centre_tap;

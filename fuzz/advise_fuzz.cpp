@@ -16,10 +16,10 @@
 
 #include "advice/advice.h"
 #include "advice/formats/design_file.h"
-#include "advice/words/input_text.h"
 #include "advice/formats/json.h"
 #include "advice/formats/materials_file.h"
 #include "advice/own_rings.h"
+#include "advice/words/input_text.h"
 #include "advice/words/report.h"
 #include "advice/words/text.h"
 #include "cli/advise/command_line.h"
@@ -134,8 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   advise_cli::CommandLine line = over_design.line;
   const std::string material_error = advise_cli::resolve_material(line, materials.materials);
   fuzz::expect(material_error.find('\n') == std::string::npos, "a message of more than one line");
-  fuzz::expect(material_error.empty() == (line.material_name.empty() || line.options.material),
-               "a material neither found nor named in a message");
+  fuzz::expect(
+      material_error.empty() == (line.material_name.empty() || line.options.material.has_value()),
+      "a material neither found nor named in a message");
   if (!material_error.empty()) return 0;
   const std::vector<advice::Ring> rings = advise_cli::rings_to_consider(line, own);
   check_advice(line, advice::advise(line.inputs, line.options, rings));

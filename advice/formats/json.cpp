@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "advice/options/choices.h"
 #include "advice/words/text.h"
 
 namespace advice {
@@ -93,40 +94,16 @@ class Json {
   bool first_ = true;
 };
 
-std::string_view insulation_key(Insulation insulation) {
-  switch (insulation) {
-    case Insulation::triple_insulated:
-      return "tiw";
-    case Insulation::tape:
-      return "tape";
-    case Insulation::none:
-      break;
-  }
-  return "none";
-}
-
-std::string_view rectifier_key(Rectifier rectifier) {
-  switch (rectifier) {
-    case Rectifier::bridge:
-      return "bridge";
-    case Rectifier::centre_tap:
-      return "centre-tap";
-    case Rectifier::ideal:
-      break;
-  }
-  return "ideal";
-}
-
 // The converter assumed, in the words of the command line's options.
 void converter_json(Json& json, const Advice& advice) {
   const Converter& c = advice.options.converter;
   json.key("converter");
   json.open('{');
-  json.string("regulation", c.regulation == Regulation::pwm ? "pwm" : "none");
+  json.string("regulation", choice_name(kRegulationChoices, c.regulation));
   json.number("supply_min_v", c.supply_min(advice.inputs.u_supply_v));
   json.number("supply_max_v", advice.inputs.u_supply_v);
   json.number("duty_max", c.duty_max);
-  json.string("rectifier", rectifier_key(c.rectifier));
+  json.string("rectifier", choice_name(kRectifierChoices, c.rectifier));
   json.number("diode_drop_v", c.diode_drop_v);
   json.close('}');
 }
@@ -135,7 +112,7 @@ void converter_json(Json& json, const Advice& advice) {
 void insulation_json(Json& json, const Advice& advice) {
   json.key("insulation");
   json.open('{');
-  json.string("construction", insulation_key(advice.insulation));
+  json.string("construction", choice_name(kInsulationChoices, advice.insulation));
   json.boolean("reinforced_required", advice.reinforced_required);
   const std::optional<ReinforcedInsulation>& r = advice.reinforced;
   json.number("creepage_mm", r ? r->creepage_mm : kNotComputed);
@@ -358,7 +335,7 @@ void request_json(Json& json, const ReportRequest& request) {
   json.string(
       "saturation_limit_source",
       request.advice.saturation_source == SaturationSource::material ? "material" : "general");
-  material_json(json, o.material);
+  material_json(json, o.material ? &*o.material : nullptr);
   const std::string_view note = loss_note(request.advice.loss_estimate);
   json.member("loss_note", note.empty() ? "null" : json_string(note));
 }

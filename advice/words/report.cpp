@@ -150,7 +150,7 @@ bool listed_column(RingColumn column, const ReportRequest& request) {
     case RingColumn::rise:
     case RingColumn::core_temp:
     case RingColumn::warnings:
-      return request.advice.options.material != nullptr;
+      return request.advice.options.material.has_value();
     default:
       return true;
   }

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "advice/physics/insulation_data.h"
 #include "advice/formats/json.h"
 #include "advice/own_rings.h"
+#include "advice/physics/insulation_data.h"
 
 namespace advice {
 
@@ -525,7 +525,7 @@ std::string recommendation_text(const Advice& advice) {
       std::string text = "Рекомендуется " + r.ring.name + ": " + power_line(r) +
                          ", w1 = " + std::to_string(r.windings.front().turns);
       // A material without loss data here: the rise could not be held to its limit.
-      if (options.material != nullptr && advice.loss_estimate != LossEstimate::estimated)
+      if (options.material.has_value() && advice.loss_estimate != LossEstimate::estimated)
         text += "; нагрев не проверен: " + std::string(loss_note(advice.loss_estimate));
       return text;
     }
@@ -607,11 +607,12 @@ std::vector<std::string> input_lines(const Advice& advice) {
           " при " + decimal_text(options.winding_temp_c) + " °C; допуск напряжений " +
           tolerance_text(options),
       insulation_line(advice),
-      options.material == nullptr
+      !options.material
           ? std::string(no_material_text())
           : "Материал " + options.material->name + ": вокруг " + decimal_text(options.ambient_c) +
                 " °C, допустимый нагрев " + decimal_text(options.max_rise_k) + " K"};
-  if (options.material != nullptr) lines.push_back("Данные материала: " + options.material->source);
+  if (options.material.has_value())
+    lines.push_back("Данные материала: " + options.material->source);
   for (std::string& line : converter_lines(advice)) lines.push_back(std::move(line));
   if (std::string powers = load_power_text(advice); !powers.empty())
     lines.push_back(std::move(powers));

@@ -1,7 +1,9 @@
 // The command line of zelovit-advise, parsed without touching a file or a
-// stream. Every option is declared once, in one table: its name, the name of
-// its value, its help, how it is applied and its range; the parser, its
-// messages and --help all read that table. Each option as --opt=value or
+// stream. Every option of a design is declared once, in the advice's options
+// vocabulary (advice/options/vocabulary.h): its name, the name of its value,
+// its help, how it is applied and its range; the parser, its messages and
+// --help all read that table, and this program adds --help and --version. Each option as
+// --opt=value or
 // --opt value, numbers with "." or ","; "--" ends the options; an option given
 // more often than it may be is an error that names it. Messages are Russian,
 // as everything else the program says.
@@ -29,22 +31,14 @@
 
 #include "advice/advice.h"
 #include "advice/formats/design_file.h"
+#include "advice/options/vocabulary.h"
 
 namespace advise_cli {
 
-struct CommandLine {
-  advice::Inputs inputs;
-  advice::Options options;
-  // К, R, TX: which standard series to consider.
-  std::array<bool, 3> series = {true, true, true};
-  bool series_given = false;
-  std::string rings_file;      // empty: none
-  std::string materials_file;  // empty: none
-  std::string material_name;   // as given; empty: none (see resolve_material)
-  std::string design_file;     // empty: none
-  bool only_own = false;       // the design considers only the user's rings
-  bool all = false;
-  bool json = false;
+// The options' values (advice/options/vocabulary.h), and what only this
+// program reads.
+struct CommandLine : advice::OptionValues {
+  bool only_own = false;  // the design considers only the user's rings
   bool help = false;
   bool version = false;
 };
@@ -66,9 +60,9 @@ ParsedCommandLine parse_command_line(std::span<const std::string_view> args,
 // The usage line and a line per option, in English like the manual page.
 std::string help_text();
 
-// Sets options.material to the material named, looked up first among the
-// user's own materials (of --materials), then the catalogue's; the error
-// names the option and the materials there are. Empty when all is well.
+// Sets options.material to (a copy of) the material named, looked up first
+// among the user's own materials (of --materials), then the catalogue's; the
+// error names the option and the materials there are. Empty when all is well.
 std::string resolve_material(CommandLine& line, std::span<const advice::Ferrite> own_materials);
 
 // The rings to advise on: the chosen standard series, then the user's rings

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "advice/words/text.h"
 #include "advice/triple_insulated.h"
+#include "advice/words/text.h"
 
 namespace {
 
@@ -275,7 +275,7 @@ TEST(Advise, DesignsNobodyCanWindKeepTheCalculatorsNumbersOnly) {
 // the recommendation asks of the rise.
 Options with_material(const char* name) {
   Options options = enamel_only();
-  options.material = find_ferrite(name);
+  options.material = *find_ferrite(name);
   return options;
 }
 
@@ -557,7 +557,7 @@ TEST(TurnsSearch, KeepsTheCountTheRulesAsk) {
     bool acceptable;
   };
   Options n87;
-  n87.material = find_ferrite("N87");
+  n87.material = *find_ferrite("N87");
   const Case cases[] = {
       {"worked example on К32×20×9: a larger count", kWorked, {}, user_ring(32, 20, 9), true},
       {"12 V 5 A and 5 V 2 A at 60 kHz",
@@ -595,7 +595,7 @@ TEST(TurnsSearch, KeepsTheCountTheRulesAsk) {
       SCOPED_TRACE(other);
       if (!c.acceptable) {
         EXPECT_GE(std::abs(o.worst_deviation_pct), std::abs(kept.worst_deviation_pct));
-      } else if (o.acceptable() && c.options.material == nullptr) {
+      } else if (o.acceptable() && !c.options.material) {
         EXPECT_GE(other, n);
       } else if (o.acceptable()) {
         EXPECT_GE(o.thermal->total_loss_w, kept.thermal->total_loss_w);
@@ -607,7 +607,7 @@ TEST(TurnsSearch, KeepsTheCountTheRulesAsk) {
 // With a material, only rings made in it count; a user's ring is made in any.
 TEST(TurnsSearch, AMaterialRulesOutTheSeriesNotMadeInIt) {
   Options options;
-  options.material = find_ferrite("N87");
+  options.material = *find_ferrite("N87");
   std::vector<Ring> rings(standard_rings().begin(), standard_rings().end());
   rings.push_back(user_ring(25, 15, 10));
   const Advice advice = advise(kWorked, options, rings);

@@ -110,7 +110,7 @@ grep -q "^вторичная 1  2 × 14 (отвод от середины) " "$t
 grep -q "^Преобразователь: питание от 141 до 311 В, полумост с ШИМ-регулированием" "$tmp/pwm.txt" || fail "pwm: the converter"
 "${advise[@]}" "${pwm[@]}" --json | grep -q '"regulation": "pwm"' || fail "pwm: JSON converter"
 "${advise[@]}" "${worked[@]/--supply=310/--supply=300..310}" | grep -q "^Внимание: при питании от 300 до 310 В выходы выходят из допуска ±3 %: вторичная 1 от 11,5 до 11,9 В" || fail "range under none: flag"
-bad_usage "--supply: «311..141» — нижний предел больше верхнего" --b=0,2 --supply=311..141 --freq=50 --load=12:2
+bad_usage "--supply: нижний предел «311» больше верхнего «141»" --b=0,2 --supply=311..141 --freq=50 --load=12:2
 bad_usage "параметр --duty-max — только вместе с --regulation=pwm" "${worked[@]}" --duty-max=0,9
 bad_usage "--rectifier: «full» — нужно ideal, bridge или centre-tap" "${worked[@]}" --rectifier=full
 no_design "Напряжение питания 3 В слишком мало: первичной обмотке остаётся Uпит/2 − 1,6 В, не больше нуля; нужно больше 3,2 В" \

@@ -130,7 +130,6 @@ AdvisorWindow::AdvisorWindow(const QString& settingsPath, const QString& drawerP
   materialsTimer_ = new QTimer(this);
   materialsTimer_->setSingleShot(true);
   materialsTimer_->setInterval(kQuietMs);
-  materials_ = std::make_shared<const std::vector<advice::Ferrite>>();
   createActions();
   createMenus();
   createPanels();
@@ -258,7 +257,7 @@ std::vector<advice::Ring> AdvisorWindow::ownRings() const {
 void AdvisorWindow::recompute() {
   const FormTexts form = inputsPanel_->form();
   const std::vector<advice::Ring> own = ownRings();
-  const FormReading reading = readForm(form, own.size(), *materials_);
+  const FormReading reading = readForm(form, own.size(), materials_);
   inputsPanel_->showMessages(reading);
   const bool fieldsWrong = std::any_of(reading.messages.begin(), reading.messages.end(),
                                        [](const std::string& m) { return !m.empty(); });
@@ -272,7 +271,6 @@ void AdvisorWindow::recompute() {
   if (reading.ok()) {
     advice_ = advice::advise(reading.inputs, reading.options,
                              ringsToConsider(form, own, extras_.onlyOwn));
-    adviceMaterials_ = materials_;
     const std::string powers = advice::load_power_text(advice_);
     const QString recommendation = qText(advice::recommendation_text(advice_));
     ringsView_->setAdvice(&advice_, recommendation,
@@ -388,8 +386,8 @@ bool AdvisorWindow::loadMaterialsFile(const QString& path) {
   }
   watch(path, materialsFile_, ringsFile_);
   materialsFile_ = path;
-  materials_ = std::make_shared<const std::vector<advice::Ferrite>>(std::move(parsed.materials));
-  inputsPanel_->setOwnMaterials(*materials_, name);
+  materials_ = std::move(parsed.materials);
+  inputsPanel_->setOwnMaterials(materials_, name);
   inputsPanel_->showMaterialsMessage({});
   recompute();
   return true;

@@ -23,7 +23,6 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,10 +191,8 @@ class AdvisorWindow : public QMainWindow {
   // Tells screen readers the recommendation once the typing pauses, and the messages.
   platform::Announcer* announcer_ = nullptr;
 
-  // The advice of the last good reading, and the user's materials its
-  // options.material may point into, kept while it does.
+  // The advice of the last good reading; its material is its own copy.
   advice::Advice advice_;
-  std::shared_ptr<const std::vector<advice::Ferrite>> adviceMaterials_;
   // The report of the ring shown, made once for the panel, the clipboard and the PDF.
   advice::RingReport report_;
 
@@ -209,7 +206,7 @@ class AdvisorWindow : public QMainWindow {
   QTimer* reloadTimer_ = nullptr;  // a file being written changes more than once
   // The user's materials file, watched by the same watcher.
   QString materialsFile_;
-  std::shared_ptr<const std::vector<advice::Ferrite>> materials_;
+  std::vector<advice::Ferrite> materials_;
   QTimer* materialsTimer_ = nullptr;
 
   // The design: what it holds beside the form, its file, and its text when

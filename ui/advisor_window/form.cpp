@@ -1,17 +1,18 @@
 #include "ui/advisor_window/form.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
-#include "advice/words/input_text.h"
 #include "advice/formats/json_reader.h"
+#include "advice/options/choices.h"
 #include "advice/own_rings.h"
 #include "advice/words/text.h"
 
 namespace advisor_window {
 
 namespace {
+
+using advice::OptionId;
 
 // The worked example, the texts a user would type for it.
 constexpr std::array<const char*, 9> kWorkedExample = {"0,2", "310", "50", "12", "2",
@@ -21,81 +22,70 @@ bool blank(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
 }
 
-std::string rangeMessage(const advice::Range& range) {
-  return advice::capitalized(advice::allowed_text(range));
+// The window's own words for a field left empty.
+constexpr const char* kEmptyField = "Введите число";
+
+void show(const std::optional<advice::OptionFault>& fault, std::string& message) {
+  if (fault) message = advice::capitalized(fault->sentence);
 }
 
-// A number, or the message saying why the text is not one.
-std::optional<double> number(const std::string& text, std::string& message) {
-  if (blank(text)) {
-    message = "Введите число";
-    return std::nullopt;
+// A field that holds one option's value alone.
+void readField(const FormTexts& form, Field field, advice::OptionValues& values,
+               FormReading& reading) {
+  std::string& message = reading.messages[index(field)];
+  if (blank(form[field])) {
+    message = kEmptyField;
+    return;
   }
-  const std::optional<double> value = advice::parse_decimal(text);
-  if (!value) message = advice::not_a_number_text(text);
-  return value;
+  show(advice::read_option(kFieldOptions[index(field)], form[field], values), message);
 }
 
-void readPositive(const std::string& text, double& value, std::string& message) {
-  if (const std::optional<double> parsed = number(text, message)) {
-    value = *parsed;
-    if (!(value > 0)) message = advice::capitalized(std::string(advice::kNotAboveZeroText));
-  }
-}
-
-void readInRange(const std::string& text, const advice::Range& range, double& value,
-                 std::string& message) {
-  if (const std::optional<double> parsed = number(text, message)) {
-    value = *parsed;
-    if (!range.holds(value)) message = rangeMessage(range);
-  }
-}
-
-// Load k: both fields empty means unused; a used load needs a voltage above 0
-// and a current not below 0.
-void readLoad(const FormTexts& form, std::size_t k, FormReading& reading) {
+// Load k: both fields empty means unused; an empty field of a used load asks
+// for its value; the two are read as the option reads VOLTS:AMPS.
+void readLoad(const FormTexts& form, std::size_t k, advice::OptionValues& values,
+              FormReading& reading) {
   const std::string& voltage = form[loadVoltage(k)];
   const std::string& current = form[loadCurrent(k)];
   std::string& voltageMessage = reading.messages[index(loadVoltage(k))];
   std::string& currentMessage = reading.messages[index(loadCurrent(k))];
-  advice::Load& load = reading.inputs.loads[k];
   if (k > 0 && blank(voltage) && blank(current)) return;
-  if (k > 0 && blank(voltage)) {
-    voltageMessage = "Введите напряжение этой нагрузки";
-  } else if (const std::optional<double> u = number(voltage, voltageMessage)) {
-    load.voltage_v = *u;
-    if (!(*u >= 0)) voltageMessage = advice::capitalized(std::string(advice::kBelowZeroText));
-  }
-  if (blank(current) && k > 0) {
-    currentMessage = "Введите ток этой нагрузки";
-  } else if (const std::optional<double> i = number(current, currentMessage)) {
-    load.current_a = *i;
-    if (!(*i >= 0)) currentMessage = advice::capitalized(std::string(advice::kBelowZeroText));
-  }
-  if (voltageMessage.empty() && currentMessage.empty() && load.used() && load.voltage_v == 0)
-    voltageMessage = "Нагрузке с током нужно напряжение больше нуля";
-  if (k == 0 && voltageMessage.empty() && currentMessage.empty() && !load.used())
+  if (blank(voltage)) voltageMessage = k > 0 ? "Введите напряжение этой нагрузки" : kEmptyField;
+  if (blank(current)) currentMessage = k > 0 ? "Введите ток этой нагрузки" : kEmptyField;
+  if (blank(voltage) || blank(current)) return;
+  advice::Load& load = values.inputs.loads[k];
+  if (const std::optional<advice::OptionFault> fault = advice::read_load(voltage, current, load))
+    show(fault, fault->part == advice::OptionPart::second ? currentMessage : voltageMessage);
+  else if (k == 0 && !load.used())
     voltageMessage = "Нужна хотя бы одна нагрузка";
 }
 
-// The supply's bottom when one is typed, the regulation, and the duty only
-// under PWM, where it means something; the rectifier and its drop.
-void readConverter(const FormTexts& form, FormReading& reading) {
-  advice::Converter& c = reading.options.converter;
-  auto& m = reading.messages;
-  if (!blank(form[Field::supplyMin])) {
-    double low = 0;
-    readPositive(form[Field::supplyMin], low, m[index(Field::supplyMin)]);
-    c.supply_min_v = low;
+// The supply, with the bottom of its range when one is typed.
+void readSupply(const FormTexts& form, advice::OptionValues& values, FormReading& reading) {
+  const std::string& top = form[Field::supply];
+  const std::string& bottom = form[Field::supplyMin];
+  if (blank(top)) {
+    reading.messages[index(Field::supply)] = kEmptyField;
+    return;
   }
-  if (form.regulation == "pwm") {
-    c.regulation = advice::Regulation::pwm;
-    readInRange(form[Field::dutyMax], advice::kDutyMaxRange, c.duty_max, m[index(Field::dutyMax)]);
-  }
-  if (form.rectifier == "bridge") c.rectifier = advice::Rectifier::bridge;
-  if (form.rectifier == "centre-tap") c.rectifier = advice::Rectifier::centre_tap;
-  readInRange(form[Field::diodeDrop], advice::kDiodeDropRange, c.diode_drop_v,
-              m[index(Field::diodeDrop)]);
+  const std::optional<advice::OptionFault> fault = advice::read_supply(
+      blank(bottom) ? std::nullopt : std::optional<std::string_view>(bottom), top, values);
+  if (fault)
+    show(fault, reading.messages[index(fault->part == advice::OptionPart::first ? Field::supplyMin
+                                                                                : Field::supply)]);
+}
+
+// The choices, as a design names them; empty: the advice's default. The form
+// holds only names of the tables (its drop-downs and formFromOptions see to
+// it), and a material's name is looked up by readForm.
+void readChoices(const FormTexts& form, advice::OptionValues& values) {
+  const std::pair<OptionId, const std::string&> choices[] = {
+      {OptionId::insulation, form.insulation},
+      {OptionId::regulation, form.regulation},
+      {OptionId::rectifier, form.rectifier},
+      {OptionId::material, form.material}};
+  for (const auto& [id, name] : choices)
+    if (!name.empty()) advice::read_option(id, name, values);
+  advice::read_option(OptionId::grade, std::to_string(form.grade), values);
 }
 
 // Inputs that each read but together make no design: the sentence goes under
@@ -129,22 +119,19 @@ void showInputProblem(FormReading& reading) {
 FormTexts defaultForm() {
   FormTexts form;
   for (std::size_t i = 0; i < kWorkedExample.size(); ++i) form.texts[i] = kWorkedExample[i];
-  const advice::Options defaults;
-  form[Field::ku] = advice::decimal_text(defaults.ku);
-  form[Field::windingTemp] = advice::decimal_text(defaults.winding_temp_c);
-  form[Field::coat] = advice::decimal_text(defaults.coat_mm);
-  form[Field::ambient] = advice::decimal_text(defaults.ambient_c);
-  form[Field::maxRise] = advice::decimal_text(defaults.max_rise_k);
-  form[Field::tolerance] = advice::decimal_text(defaults.tolerance_pct);
-  form[Field::tapeLayers] = std::to_string(defaults.tape.layers);
-  form[Field::tapeThickness] = advice::decimal_text(defaults.tape.thickness_mm);
-  form[Field::leads] = advice::decimal_text(defaults.leads_mm);
-  form[Field::dutyMax] = advice::decimal_text(defaults.converter.duty_max);
-  form[Field::diodeDrop] = advice::decimal_text(defaults.converter.diode_drop_v);
-  form.grade = defaults.grade;
+  // The options' fields: the advice's defaults, as the vocabulary reaches them.
+  advice::OptionValues defaults;
+  for (std::size_t i = index(Field::ku); i < kFieldCount; ++i) {
+    const advice::OptionEntry& entry = advice::option(kFieldOptions[i]);
+    if (entry.number != nullptr) form.texts[i] = advice::decimal_text(entry.number(defaults));
+    if (entry.whole != nullptr) form.texts[i] = std::to_string(entry.whole(defaults));
+  }
+  form.grade = defaults.options.grade;
   // As the choices show them: the advice's own defaults, named.
-  form.regulation = "none";
-  form.rectifier = "ideal";
+  form.regulation =
+      advice::choice_name(advice::kRegulationChoices, defaults.options.converter.regulation);
+  form.rectifier =
+      advice::choice_name(advice::kRectifierChoices, defaults.options.converter.rectifier);
   return form;
 }
 
@@ -161,39 +148,32 @@ std::string materialNotLoadedText(const std::string& name) {
 FormReading readForm(const FormTexts& form, std::size_t ownRings,
                      std::span<const advice::Ferrite> ownMaterials) {
   FormReading reading;
-  auto& m = reading.messages;
-  readPositive(form[Field::bMax], reading.inputs.b_max_t, m[index(Field::bMax)]);
-  readPositive(form[Field::supply], reading.inputs.u_supply_v, m[index(Field::supply)]);
-  readPositive(form[Field::frequency], reading.inputs.f_khz, m[index(Field::frequency)]);
-  for (std::size_t k = 0; k < 3; ++k) readLoad(form, k, reading);
-  advice::Options& o = reading.options;
-  readInRange(form[Field::ku], advice::kKuRange, o.ku, m[index(Field::ku)]);
-  readInRange(form[Field::windingTemp], advice::kWindingTempRange, o.winding_temp_c,
-              m[index(Field::windingTemp)]);
-  readInRange(form[Field::coat], advice::kCoatRange, o.coat_mm, m[index(Field::coat)]);
-  readInRange(form[Field::ambient], advice::kAmbientRange, o.ambient_c, m[index(Field::ambient)]);
-  readInRange(form[Field::maxRise], advice::kMaxRiseRange, o.max_rise_k, m[index(Field::maxRise)]);
-  readInRange(form[Field::tolerance], advice::kToleranceRange, o.tolerance_pct,
-              m[index(Field::tolerance)]);
-  double layers = 0;
-  readInRange(form[Field::tapeLayers], advice::kTapeLayersRange, layers,
-              m[index(Field::tapeLayers)]);
-  if (m[index(Field::tapeLayers)].empty() && layers != std::floor(layers))
-    m[index(Field::tapeLayers)] = "Нужно целое число слоёв";
-  o.tape.layers = static_cast<int>(layers);
-  readInRange(form[Field::tapeThickness], advice::kTapeThicknessRange, o.tape.thickness_mm,
-              m[index(Field::tapeThickness)]);
-  readInRange(form[Field::leads], advice::kLeadsRange, o.leads_mm, m[index(Field::leads)]);
-  if (form.insulation == "tiw") o.insulation = advice::Insulation::triple_insulated;
-  if (form.insulation == "tape") o.insulation = advice::Insulation::tape;
-  if (form.insulation == "none") o.insulation = advice::Insulation::none;
-  readConverter(form, reading);
+  advice::OptionValues values;
+  readChoices(form, values);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const auto field = static_cast<Field>(i);
+    const OptionId id = kFieldOptions[i];
+    // The duty only under PWM, where it means something.
+    if (id == OptionId::load || id == OptionId::supply ||
+        (id == OptionId::duty_max &&
+         values.options.converter.regulation != advice::Regulation::pwm))
+      continue;
+    readField(form, field, values, reading);
+  }
+  readSupply(form, values, reading);
+  for (std::size_t k = 0; k < 3; ++k) readLoad(form, k, values, reading);
+  reading.inputs = values.inputs;
+  reading.options = values.options;
   showInputProblem(reading);
-  o.grade = form.grade == 1 ? 1 : 2;
-  o.material =
-      form.material.empty() ? nullptr : advice::find_own_first(form.material, ownMaterials);
-  if (!form.material.empty() && o.material == nullptr)
+  if (!values.material_name.empty()) {
+    const advice::Ferrite* found = advice::find_own_first(values.material_name, ownMaterials);
+    if (found != nullptr)
+      reading.options.material = *found;
+    else
+      reading.materialMessage = materialNotLoadedText(form.material);
+  } else if (!form.material.empty()) {
     reading.materialMessage = materialNotLoadedText(form.material);
+  }
   if (ownRings == 0 &&
       std::none_of(form.series.begin(), form.series.end(), [](bool b) { return b; }))
     reading.ringsMessage = "Выберите хотя бы одну серию или загрузите свои кольца";
@@ -203,8 +183,8 @@ FormReading readForm(const FormTexts& form, std::size_t ownRings,
 std::vector<advice::Ring> ringsToConsider(const FormTexts& form,
                                           std::span<const advice::Ring> ownRings, bool onlyOwn) {
   std::array<bool, 3> series{};
-  for (std::size_t k = 0; k < kSeries.size(); ++k)
-    series.at(static_cast<std::size_t>(kSeries[k])) = form.series[k];
+  for (std::size_t k = 0; k < advice::kSeriesChoices.size(); ++k)
+    series.at(static_cast<std::size_t>(advice::kSeriesChoices[k].value)) = form.series[k];
   return advice::rings_to_consider(series, ownRings, onlyOwn);
 }
 
@@ -218,60 +198,34 @@ bool isWorkedExample(const FormTexts& form) {
 
 namespace {
 
-// The names the window and the command line use for the series, in the order of kSeries.
-constexpr std::array<std::string_view, 3> kSeriesNames = {"К", "R", "TX"};
-
-std::string seriesText(const std::array<bool, 3>& series) {
-  std::string text;
-  for (std::size_t k = 0; k < series.size(); ++k)
-    if (series[k]) text += (text.empty() ? "" : ",") + std::string(kSeriesNames[k]);
-  return text;
-}
-
-// The series a text names, as the command line reads them: one or more, by commas.
-std::optional<std::array<bool, 3>> readSeries(std::string_view text) {
-  std::array<bool, 3> series{};
-  while (true) {
-    const std::size_t comma = text.find(',');
-    const std::string folded = advice::fold_name(text.substr(0, comma));
-    const auto named =
-        std::find_if(kSeriesNames.begin(), kSeriesNames.end(),
-                     [&](std::string_view n) { return advice::fold_name(n) == folded; });
-    if (named == kSeriesNames.end()) return std::nullopt;
-    series[static_cast<std::size_t>(named - kSeriesNames.begin())] = true;
-    if (comma == std::string_view::npos) return series;
-    text.remove_prefix(comma + 1);
-  }
-}
-
-// Sets the choice `name` of the form from `text`; what is wrong when the form offers no such
-// choice.
-std::string setChoice(FormTexts& form, const std::string& name, const std::string& text) {
-  const std::string value = "«options." + advice::key_text(name) + "» — «" + text + "»: ";
-  if (name == "grade") {
-    if (text != "1" && text != "2") return value + "нужно 1 или 2";
-    form.grade = text == "1" ? 1 : 2;
-  } else if (name == "insulation") {
-    if (text != "tiw" && text != "tape" && text != "none")
-      return value + "нужно tiw, tape или none";
-    form.insulation = text;
-  } else if (name == "regulation") {
-    if (text != "none" && text != "pwm") return value + "нужно none или pwm";
-    form.regulation = text;
-  } else if (name == "rectifier") {
-    if (text != "ideal" && text != "bridge" && text != "centre-tap")
-      return value + "нужно ideal, bridge или centre-tap";
-    form.rectifier = text;
-  } else if (name == "material") {
-    // A name the catalogue does not know may be one of the user's own materials,
-    // loaded or not: the form keeps it, and its reading says which.
-    if (!advice::printable_utf8(text)) return "«options.material» — не название материала";
-    const advice::Ferrite* material = advice::find_ferrite(text);
-    form.material = material == nullptr ? text : material->name;
-  } else {
-    const std::optional<std::array<bool, 3>> series = readSeries(text);
-    if (!series) return value + "нет такой серии (К, R или TX)";
-    form.series = *series;
+// Sets the choice `id` of the form from `text`; what is wrong when it names no choice.
+std::string setChoice(FormTexts& form, OptionId id, const std::string& text) {
+  advice::OptionValues values;
+  const advice::OptionEntry& entry = advice::option(id);
+  if (const std::optional<advice::OptionFault> fault = advice::read_option(entry, text, values))
+    return "«options." + advice::key_text(entry.name) + "»: " + fault->sentence;
+  switch (id) {
+    case OptionId::grade:
+      form.grade = values.options.grade;
+      break;
+    case OptionId::insulation:
+      form.insulation = text;
+      break;
+    case OptionId::regulation:
+      form.regulation = text;
+      break;
+    case OptionId::rectifier:
+      form.rectifier = text;
+      break;
+    case OptionId::material: {
+      // A name the catalogue does not know may be one of the user's own materials,
+      // loaded or not: the form keeps it, and its reading says which.
+      const advice::Ferrite* material = advice::find_ferrite(text);
+      form.material = material == nullptr ? text : material->name;
+      break;
+    }
+    default:
+      form.series = values.series;
   }
   return {};
 }
@@ -295,15 +249,19 @@ std::string setLoads(FormTexts& form, const std::vector<std::string>& texts) {
 
 std::vector<advice::DesignOption> formOptions(const FormTexts& form) {
   std::vector<advice::DesignOption> options;
+  const auto add = [&](OptionId id, std::vector<std::string> texts) {
+    options.push_back({std::string(advice::option(id).name), std::move(texts)});
+  };
   for (std::size_t i = 0; i < kFieldCount; ++i) {
-    const std::string name = kFieldOptions[i];
-    if (name == "load") {
+    const OptionId id = kFieldOptions[i];
+    if (id == OptionId::load) {
       if (i != index(Field::load1Voltage)) continue;
-      advice::DesignOption& loads = options.emplace_back(advice::DesignOption{"load", {}});
+      std::vector<std::string> loads;
       for (std::size_t k = 0; k < 3; ++k)
         // As typed: a space alone is kept, or the design would not read back the same.
         if (!form[loadVoltage(k)].empty() || !form[loadCurrent(k)].empty())
-          loads.texts.push_back(form[loadVoltage(k)] + ":" + form[loadCurrent(k)]);
+          loads.push_back(form[loadVoltage(k)] + ":" + form[loadCurrent(k)]);
+      add(id, std::move(loads));
       continue;
     }
     if (i == index(Field::supplyMin)) continue;  // with the supply, as the command line has it
@@ -311,18 +269,18 @@ std::vector<advice::DesignOption> formOptions(const FormTexts& form) {
     // empty one, or it would come back a range: the mark parts at its first.
     if (i == index(Field::supply) && (!blank(form[Field::supplyMin]) ||
                                       form[Field::supply].find(kRangeMark) != std::string::npos)) {
-      options.push_back({name, {form[Field::supplyMin] + kRangeMark + form[Field::supply]}});
+      add(id, {form[Field::supplyMin] + kRangeMark + form[Field::supply]});
       continue;
     }
-    options.push_back({name, {form.texts[i]}});
+    add(id, {form.texts[i]});
   }
-  options.push_back({"grade", {std::to_string(form.grade)}});
-  if (!form.material.empty()) options.push_back({"material", {form.material}});
-  if (!form.insulation.empty()) options.push_back({"insulation", {form.insulation}});
-  if (!form.regulation.empty()) options.push_back({"regulation", {form.regulation}});
-  if (!form.rectifier.empty()) options.push_back({"rectifier", {form.rectifier}});
-  if (const std::string series = seriesText(form.series); !series.empty())
-    options.push_back({"series", {series}});
+  add(OptionId::grade, {std::string(advice::choice_name(advice::kGradeChoices, form.grade))});
+  if (!form.material.empty()) add(OptionId::material, {form.material});
+  if (!form.insulation.empty()) add(OptionId::insulation, {form.insulation});
+  if (!form.regulation.empty()) add(OptionId::regulation, {form.regulation});
+  if (!form.rectifier.empty()) add(OptionId::rectifier, {form.rectifier});
+  if (const std::string series = advice::series_text(form.series); !series.empty())
+    add(OptionId::series, {series});
   return options;
 }
 
@@ -330,19 +288,21 @@ FormFromOptions formFromOptions(std::span<const advice::DesignOption> options, F
   FormFromOptions result{std::move(base), {}, {}};
   for (const advice::DesignOption& option : options) {
     if (option.texts.empty()) continue;
-    const auto field = std::find(kFieldOptions.begin(), kFieldOptions.end(), option.name);
-    const bool choice = option.name == "grade" || option.name == "material" ||
-                        option.name == "insulation" || option.name == "regulation" ||
-                        option.name == "rectifier" || option.name == "series";
-    if (option.name == "load") {
+    const advice::OptionEntry* entry = advice::find_option(option.name);
+    const OptionId id = entry != nullptr ? entry->id : OptionId::design;
+    const auto field = std::find(kFieldOptions.begin(), kFieldOptions.end(), id);
+    const bool choice = id == OptionId::grade || id == OptionId::material ||
+                        id == OptionId::insulation || id == OptionId::regulation ||
+                        id == OptionId::rectifier || id == OptionId::series;
+    if (id == OptionId::load) {
       result.error = setLoads(result.form, option.texts);
     } else if (field == kFieldOptions.end() && !choice) {
       result.unknown.push_back(option);
     } else if (option.texts.size() > 1) {
       result.error = "«options." + advice::key_text(option.name) + "» — задано больше одного раза";
     } else if (choice) {
-      result.error = setChoice(result.form, option.name, option.texts.front());
-    } else if (option.name == "supply") {
+      result.error = setChoice(result.form, id, option.texts.front());
+    } else if (id == OptionId::supply) {
       // "MIN..MAX" a range, else the supply alone.
       const std::string& text = option.texts.front();
       const std::size_t mark = text.find(kRangeMark);

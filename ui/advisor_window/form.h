@@ -2,20 +2,26 @@
 // options, with a message for each field that cannot be used. Standard C++
 // only: the window hands the texts over and shows what comes back.
 //
-// Every number takes "." or "," as decimal separator. A load whose two fields
-// are empty (or both 0) is unused; the first load is always required.
+// Each text is read through the advice's options vocabulary
+// (advice/options/vocabulary.h), as zelovit-advise reads --opt: the message is
+// its sentence, capitalized. What is the window's own: an empty field asks to
+// be filled, a load whose two fields are empty is unused, and the first load
+// is always required.
 //
 // Examples:
 //   readForm(defaultForm())                 -> ok, B 0.2 T, 310 V, 50 kHz,
 //                                              loads 12 V 2 A, 5 V 1 A, 24 V 0.5 A
 //   texts[bMax] = "0,2x"                    -> not ok; message for bMax
 //                                              "«0,2x» — не число"
-//   texts[ku] = "0,9"                       -> "Допустимо от 0,05 до 0,7"
+//   texts[bMax] = ""                        -> "Введите число"
+//   texts[ku] = "0,9"                       -> "«0,9» — допустимо от 0,05 до 0,7"
+//   texts[tapeLayers] = "2,5"               -> "«2,5» — нужно целое число, допустимо от 1 до 10"
 //   texts[supply] = "3"                     -> a message for supply: too low for any
 //                                              primary voltage (advice::input_problem)
 //   texts[load3Current] = "1", load3Voltage "" -> message for load3Voltage
+//   texts[load2Voltage], [load2Current] "0" -> ok: load 2 unused
 //   texts[supplyMin] = "400" at 310 V       -> a message for supplyMin: above the supply
-//   regulation "pwm", texts[dutyMax] "0,99" -> "Допустимо от 0,5 до 0,98"
+//   regulation "pwm", texts[dutyMax] "0,99" -> "«0,99» — допустимо от 0,5 до 0,98"
 //   material "N87"                          -> options.material N87
 //   material "Мой", ownMaterials holding it -> options.material that one
 //   material "Мой", none loaded             -> not ok; materialMessage "Материал «Мой» не
@@ -23,9 +29,9 @@
 //   formOptions(defaultForm())              -> b "0,2", supply "310", freq "50",
 //                                              load ["12:2", "5:1", "24:0,5"], ku "0,3", …
 //   texts[supplyMin] "141", supply "311"    -> formOptions: supply "141..311"
-//   formFromOptions({{"ku", {"0,4"}}, {"tolerance", {"2"}}}, defaultForm())
-//                                           -> ku "0,4", the rest as given; unknown: tolerance
-//   formFromOptions({{"grade", {"3"}}}, …)  -> error "«options.grade» — «3»: нужно 1 или 2"
+//   formFromOptions({{"ku", {"0,4"}}, {"colour", {"red"}}}, defaultForm())
+//                                           -> ku "0,4", the rest as given; unknown: colour
+//   formFromOptions({{"grade", {"3"}}}, …)  -> error "«options.grade»: «3» — нужно 1 или 2"
 #pragma once
 
 #include <algorithm>
@@ -37,6 +43,7 @@
 
 #include "advice/advice.h"
 #include "advice/formats/design_file.h"
+#include "advice/options/vocabulary.h"
 
 namespace advisor_window {
 
@@ -73,17 +80,22 @@ inline constexpr std::array<const char*, kFieldCount> kFieldNames = {
     "ambient",      "maxRise",      "tolerance",    "tapeLayers",   "tapeThickness", "leads",
     "supplyMin",    "dutyMax",      "diodeDrop"};
 
-// The option of zelovit-advise each field's text is the value of, as a design
-// file names it; the loads' fields together make the values of "load", and the
-// supply's bottom and top the one value "MIN..MAX" of "supply".
-inline constexpr std::array<const char*, kFieldCount> kFieldOptions = {
-    "b",       "supply",   "freq",      "load",        "load",           "load",
-    "load",    "load",     "load",      "ku",          "temp",           "coat",
-    "ambient", "max-rise", "tolerance", "tape-layers", "tape-thickness", "leads",
-    "supply",  "duty-max", "diode-drop"};
-// A field added to Field needs its option here, or it would not be saved.
-static_assert(std::none_of(kFieldOptions.begin(), kFieldOptions.end(),
-                           [](const char* name) { return name == nullptr; }));
+// The option of the advice's vocabulary (advice/options/vocabulary.h) each
+// field's text is the value of, as a design file names it; the loads' fields
+// together make the values of "load", and the supply's bottom and top the one
+// value "MIN..MAX" of "supply". A field added to Field needs its option here,
+// or it would not be read nor saved.
+inline constexpr std::array<advice::OptionId, kFieldCount> kFieldOptions = [] {
+  using advice::OptionId;
+  return std::array<OptionId, kFieldCount>{
+      OptionId::b,           OptionId::supply,         OptionId::freq,
+      OptionId::load,        OptionId::load,           OptionId::load,
+      OptionId::load,        OptionId::load,           OptionId::load,
+      OptionId::ku,          OptionId::temp,           OptionId::coat,
+      OptionId::ambient,     OptionId::max_rise,       OptionId::tolerance,
+      OptionId::tape_layers, OptionId::tape_thickness, OptionId::leads,
+      OptionId::supply,      OptionId::duty_max,       OptionId::diode_drop};
+}();
 
 inline constexpr std::size_t index(Field field) {
   return static_cast<std::size_t>(field);
@@ -97,18 +109,16 @@ inline constexpr Field loadCurrent(std::size_t k) {
   return static_cast<Field>(index(Field::load1Current) + 2 * k);
 }
 
-// The standard series the window offers, in the order of its check boxes.
-inline constexpr std::array<advice::Series, 3> kSeries = {advice::Series::k, advice::Series::r,
-                                                          advice::Series::tx};
-
 struct FormTexts {
   std::array<std::string, kFieldCount> texts;
   int grade = 2;                                    // enamel grade, 1 or 2
-  std::array<bool, 3> series = {true, true, true};  // of kSeries
-  std::string material;    // of the user's materials or advice::ferrites(); empty: none
-  std::string insulation;  // "tiw", "tape", "none"; empty: by the supply
-  std::string regulation;  // "none", "pwm"; empty: none
-  std::string rectifier;   // "ideal", "bridge", "centre-tap"; empty: ideal
+  std::array<bool, 3> series = {true, true, true};  // of advice::kSeriesChoices
+  std::string material;  // of the user's materials or advice::ferrites(); empty: none
+  // Names of advice::kInsulationChoices, kRegulationChoices, kRectifierChoices;
+  // empty: by the supply, the first of the table.
+  std::string insulation;
+  std::string regulation;
+  std::string rectifier;
 
   std::string& operator[](Field field) { return texts[index(field)]; }
   const std::string& operator[](Field field) const { return texts[index(field)]; }
@@ -128,8 +138,8 @@ struct FormReading {
 };
 
 // `ownRings`: how many rings the user's file gave. The material is looked up
-// among `ownMaterials` first (advice::find_own_first); options.material then
-// points into them.
+// among `ownMaterials` first (advice::find_own_first); options.material is a
+// copy of the one found.
 FormReading readForm(const FormTexts& form, std::size_t ownRings = 0,
                      std::span<const advice::Ferrite> ownMaterials = {});
 

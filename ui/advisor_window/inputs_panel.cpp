@@ -17,11 +17,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "advice/options/choices.h"
 #include "advice/words/text.h"
-#include "ui/platform/line_label.h"
 #include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
 #include "ui/advisor_window/qt_text.h"
+#include "ui/platform/line_label.h"
 
 namespace advisor_window {
 
@@ -79,10 +80,15 @@ constexpr std::array<FieldText, kFieldCount> kFieldTexts = {{
 }};
 
 constexpr std::array<const char*, 3> kSeriesNames = {"seriesK", "seriesR", "seriesTX"};
-constexpr std::array<const char*, 3> kSeriesCaptions = {"К (отечественные)", "R (TDK/EPCOS)",
-                                                        "TX (Ferroxcube)"};
 
 const char* const kRedFrame = "QLineEdit { border: 2px solid #c01c28; border-radius: 3px; }";
+
+// A drop-down's items: each choice in its words, its name the item's data.
+template <typename T, std::size_t N>
+void addChoices(QComboBox* combo, const std::array<advice::Choice<T>, N>& choices) {
+  for (const advice::Choice<T>& choice : choices)
+    combo->addItem(qText(choice.words), qText(choice.name));
+}
 
 // A caption without its mnemonic mark.
 QString plainCaption(const char* caption) {
@@ -294,8 +300,7 @@ QWidget* InputsPanel::createOptionsPanel() {
   grade_ = addChoice("grade", "Класс &эмали",
                      u("Класс толщины эмали провода: от него зависят наружный диаметр "
                        "провода и то, сколько витков ляжет в слой."));
-  grade_->addItem(u("1 (тонкая)"), 1);
-  grade_->addItem(u("2 (толстая)"), 2);
+  for (const auto& grade : advice::kGradeChoices) grade_->addItem(qText(grade.words), grade.value);
   addField(Field::windingTemp);
   addField(Field::coat);
 
@@ -322,33 +327,24 @@ QWidget* InputsPanel::createOptionsPanel() {
                             "провод с тройной изоляцией, лента поверх первичной или только эмаль; "
                             "«по питанию» берёт тройную изоляцию, если питание выше 60 В."));
   insulation_->addItem(u("по питанию"), QString());
-  insulation_->addItem(u("тройная изоляция (TIW)"), QStringLiteral("tiw"));
-  insulation_->addItem(u("лента"), QStringLiteral("tape"));
-  insulation_->addItem(u("нет"), QStringLiteral("none"));
+  addChoices(insulation_, advice::kInsulationChoices);
   addField(Field::tapeLayers);
   addField(Field::tapeThickness);
   addField(Field::leads);
 
   addField(Field::supplyMin);
   // A choice of named values, the first of them the advice's default.
-  using Items = std::initializer_list<std::pair<const char*, const char*>>;
-  auto addChoiceOf = [&](const char* name, const char* caption, const char* hint, Items items) {
-    QComboBox* combo = addChoice(name, caption, u(hint));
-    for (const auto& [text, value] : items) combo->addItem(u(text), QLatin1String(value));
-    return combo;
-  };
-  regulation_ = addChoiceOf("regulation", "Ре&гулирование",
-                            "Без регулирования полумост работает с постоянным заполнением, и "
+  regulation_ = addChoice("regulation", "Ре&гулирование",
+                          u("Без регулирования полумост работает с постоянным заполнением, и "
                             "выходы меняются вместе с питанием; ШИМ снижает их до нужных, а "
-                            "вторичные обмотки рассчитываются с запасом на нижний предел.",
-                            {{"нет", "none"}, {"ШИМ", "pwm"}});
+                            "вторичные обмотки рассчитываются с запасом на нижний предел."));
+  addChoices(regulation_, advice::kRegulationChoices);
   addField(Field::dutyMax);
-  rectifier_ =
-      addChoiceOf("rectifier", "Выпрямите&ль",
-                  "Как выпрямляются выходы: идеальный не учитывается (так считает "
-                  "калькулятор), мост теряет на двух диодах, средняя точка — на одном "
-                  "и удваивает витки вторичной обмотки в отверстии.",
-                  {{"не учитывать", "ideal"}, {"мост", "bridge"}, {"средняя точка", "centre-tap"}});
+  rectifier_ = addChoice("rectifier", "Выпрямите&ль",
+                         u("Как выпрямляются выходы: идеальный не учитывается (так считает "
+                           "калькулятор), мост теряет на двух диодах, средняя точка — на одном "
+                           "и удваивает витки вторичной обмотки в отверстии."));
+  addChoices(rectifier_, advice::kRectifierChoices);
   addField(Field::diodeDrop);
 
   grid->addWidget(
@@ -364,10 +360,11 @@ QWidget* InputsPanel::createOptionsPanel() {
   seriesRow->setContentsMargins(fontMetrics().averageCharWidth() * 2, 0, 0, 0);
   const QString seriesHint = u("Перебирать ли стандартные кольца этой серии.");
   for (std::size_t k = 0; k < series_.size(); ++k) {
-    series_[k] = new QCheckBox(u(kSeriesCaptions[k]), panel);
+    const QString caption = qText(advice::kSeriesChoices[k].words);
+    series_[k] = new QCheckBox(caption, panel);
     series_[k]->setObjectName(QLatin1String(kSeriesNames[k]));
     series_[k]->setToolTip(seriesHint);
-    describe(series_[k], u("Серия ") + u(kSeriesCaptions[k]), seriesHint);
+    describe(series_[k], u("Серия ") + caption, seriesHint);
     seriesRow->addWidget(series_[k]);
   }
   grid->addLayout(seriesRow, row++, 0, 1, 3);

@@ -12,13 +12,13 @@
 #include <algorithm>
 
 #include "advice/words/text.h"
-#include "ui/platform/line_label.h"
 #include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
 #include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/ring_drawing.h"
-#include "ui/platform/table_look.h"
 #include "ui/advisor_window/tables.h"
+#include "ui/platform/line_label.h"
+#include "ui/platform/table_look.h"
 
 namespace advisor_window {
 
@@ -121,7 +121,7 @@ void RingPanel::showRing(const advice::RingAdvice* ring, const advice::Options& 
   title_->setText(ring != nullptr ? u("Выбранное кольцо: ") + qText(ring->ring.name)
                                   : u("Кольцо не выбрано"));
   lines_->setText(qLines(report.ring));
-  lossNote_->setVisible(ring != nullptr && options.material == nullptr);
+  lossNote_->setVisible(ring != nullptr && !options.material);
   warnings_->setText(qLines(report.warnings));
   warnings_->setVisible(!report.warnings.empty());
   construction_->setText(qLines(report.construction));

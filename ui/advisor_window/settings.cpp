@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "advice/options/choices.h"
+
 namespace advisor_window {
 
 namespace {
@@ -44,6 +46,17 @@ void readBool(const QSettings& settings, const char* key, bool& into) {
     into = text == QLatin1String("true");
 }
 
+// A choice stored under its option's name, when it names one of `choices`.
+template <typename T, std::size_t N>
+void readChoice(const QSettings& settings, advice::OptionId id,
+                const std::array<advice::Choice<T>, N>& choices, std::string& into) {
+  const std::string_view key = advice::option(id).name;
+  const QString name =
+      settings.value(QLatin1String(key.data(), static_cast<qsizetype>(key.size()))).toString();
+  if (name.size() <= kLongestField && advice::choice_named(choices, name.toStdString()) != nullptr)
+    into = name.toStdString();
+}
+
 // The form of the format before, a key a field and choice.
 void readFields(const QSettings& settings, FormTexts& form) {
   for (std::size_t i = 0; i < kFieldCount; ++i)
@@ -51,19 +64,13 @@ void readFields(const QSettings& settings, FormTexts& form) {
   std::string material;
   readText(settings, "material", kLongestField, material);
   if (advice::find_ferrite(material) != nullptr) form.material = material;
-  std::string insulation;
-  readText(settings, "insulation", kLongestField, insulation);
-  if (insulation == "tiw" || insulation == "tape" || insulation == "none")
-    form.insulation = insulation;
-  std::string regulation;
-  readText(settings, "regulation", kLongestField, regulation);
-  if (regulation == "none" || regulation == "pwm") form.regulation = regulation;
-  std::string rectifier;
-  readText(settings, "rectifier", kLongestField, rectifier);
-  if (rectifier == "ideal" || rectifier == "bridge" || rectifier == "centre-tap")
-    form.rectifier = rectifier;
-  const QString grade = settings.value(QStringLiteral("grade")).toString();
-  if (grade == QLatin1String("1") || grade == QLatin1String("2")) form.grade = grade.toInt();
+  using advice::OptionId;
+  readChoice(settings, OptionId::insulation, advice::kInsulationChoices, form.insulation);
+  readChoice(settings, OptionId::regulation, advice::kRegulationChoices, form.regulation);
+  readChoice(settings, OptionId::rectifier, advice::kRectifierChoices, form.rectifier);
+  std::string grade;
+  readChoice(settings, OptionId::grade, advice::kGradeChoices, grade);
+  if (!grade.empty()) form.grade = advice::choice_named(advice::kGradeChoices, grade)->value;
   for (std::size_t k = 0; k < kSeriesKeys.size(); ++k)
     readBool(settings, kSeriesKeys[k], form.series[k]);
 }

@@ -102,7 +102,7 @@ TEST(AdviceTable, SaysWhyThereIsNoRecommendation) {
 // ring, line for line.
 TEST(AdviceTable, IsTheReportOfTheClosestRingWithTheRingsTable) {
   Options n87;
-  n87.material = find_ferrite("N87");
+  n87.material = *find_ferrite("N87");
   n87.max_rise_k = 1;
   Inputs at100 = kWorked;
   at100.f_khz = 100;
@@ -158,7 +158,7 @@ TEST(RingReport, WindingsAlignedUnderTheirTitles) {
 // for a small design at 80 kHz on TX 22×14×6.4 with N87, wound at its first count.
 TEST(RingReport, SuggestedTurnsInTheirPluralForm) {
   Options options;
-  options.material = find_ferrite("N87");
+  options.material = *find_ferrite("N87");
   const Inputs small = {0.2, 28, 80, {{{12, 2}, {}, {}}}};
   const Ring tx22{"TX 22×14×6.4", Series::tx, 22, 14, 6.4};
   const Advice advice = wind_ring(small, options, tx22, 9);

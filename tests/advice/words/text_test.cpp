@@ -214,7 +214,7 @@ TEST_F(WorkedExample, OwnRingsSayWhatTheUserSaidOfThem) {
 // the warnings, and a ring too hot for the allowed rise set aside.
 TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
   Options options;
-  options.material = find_ferrite("N87");
+  options.material = *find_ferrite("N87");
   Inputs inputs = kWorked;
   inputs.f_khz = 100;
   options.tolerance_pct = 20;
@@ -273,7 +273,7 @@ TEST(Recommendation, SaysTheOneReasonThereIsNone) {
   const Ring tx25{"TX 25×15×10", Series::tx, 25, 15, 10};
   const Ring own25{"TX 25×15×10", Series::user, 25, 15, 10};
   Options n87;
-  n87.material = find_ferrite("N87");
+  n87.material = *find_ferrite("N87");
   n87.max_rise_k = 1;
   Inputs at100 = kWorked;
   at100.f_khz = 100;

@@ -52,7 +52,7 @@ TEST(CommandLine, MaterialAmbientAndAllowedRise) {
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.line.materials_file, "мои.txt");
   EXPECT_EQ(resolve_material(parsed.line, {}), "");
-  ASSERT_NE(parsed.line.options.material, nullptr);
+  ASSERT_TRUE(parsed.line.options.material);
   EXPECT_EQ(parsed.line.options.material->name, "3C94");
   EXPECT_EQ(parsed.line.options.ambient_c, 25.5);
   EXPECT_EQ(parsed.line.options.max_rise_k, 60);
@@ -66,21 +66,23 @@ TEST(CommandLine, OwnMaterialsComeBeforeTheCatalogue) {
   auto parsed = parse_with({"--material=n87"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(resolve_material(parsed.line, own), "");
-  EXPECT_EQ(parsed.line.options.material, &own[0]);
+  ASSERT_TRUE(parsed.line.options.material);
+  EXPECT_EQ(parsed.line.options.material->source, "мой справочник");  // own[0]
   parsed = parse_with({"--material=3F3"});
   EXPECT_EQ(resolve_material(parsed.line, own), "");
-  EXPECT_EQ(parsed.line.options.material, advice::find_ferrite("3F3"));
+  ASSERT_TRUE(parsed.line.options.material);
+  EXPECT_EQ(parsed.line.options.material->source, advice::find_ferrite("3F3")->source);
   parsed = parse_with({"--material=феррит"});
   EXPECT_EQ(resolve_material(parsed.line, {}),
             "--material: «феррит» — нет такого материала (N87, N97, N27, 3C90, 3C94, 3F3, "
             "2000НМ, 2500НМС)");
-  EXPECT_EQ(parsed.line.options.material, nullptr);
+  EXPECT_FALSE(parsed.line.options.material);
   EXPECT_EQ(resolve_material(parsed.line, own),
             "--material: «феррит» — нет такого материала (N87, М1; N87, N97, N27, 3C90, 3C94, "
             "3F3, 2000НМ, 2500НМС)");
   parsed = parse_with({});
   EXPECT_EQ(resolve_material(parsed.line, own), "");
-  EXPECT_EQ(parsed.line.options.material, nullptr);
+  EXPECT_FALSE(parsed.line.options.material);
 }
 
 // The supply given alone or as a range, and the converter around the transformer.
@@ -111,7 +113,7 @@ TEST(CommandLine, DefaultsAreThoseOfTheAdvice) {
   EXPECT_EQ(parsed.line.options.grade, 2);
   EXPECT_EQ(parsed.line.options.winding_temp_c, 20);
   EXPECT_EQ(parsed.line.options.coat_mm, 0.1);
-  EXPECT_EQ(parsed.line.options.material, nullptr);
+  EXPECT_FALSE(parsed.line.options.material);
   EXPECT_EQ(parsed.line.options.ambient_c, 40);
   EXPECT_EQ(parsed.line.options.max_rise_k, 40);
   EXPECT_FALSE(parsed.line.inputs.loads[1].used());
@@ -214,9 +216,10 @@ TEST(CommandLine, OneMessageNamesTheBadOptionOrValue) {
       {{"--series=К,Q"}, "--series: «Q» — нет такой серии (К, R или TX)"},
       {{"--series="}, "--series: «» — нет такой серии (К, R или TX)"},
       {{"--load=12"}, "--load: «12» — нужно НАПРЯЖЕНИЕ:ТОК, например 12:2"},
-      {{"--load=0:1"}, "--load: напряжение «0» — должно быть больше нуля"},
+      {{"--load=0:1"}, "--load: напряжение «0» — у нагрузки с током должно быть больше нуля"},
       {{"--load=12:-1"}, "--load: ток «-1» — не может быть меньше нуля"},
-      {{"--load=12:x"}, "--load (ток): «x» — не число"},
+      {{"--load=-1:1"}, "--load: напряжение «-1» — не может быть меньше нуля"},
+      {{"--load=12:x"}, "--load: ток «x» — не число"},
       {{"--load=1:1", "--load=1:1", "--load=1:1"}, "параметр --load задан больше 3 раз"},
       {{"--rings="}, "--rings: не назван файл"},
       {{"--materials="}, "--materials: не назван файл"},
@@ -250,10 +253,10 @@ TEST(CommandLine, OneMessageNamesTheBadOptionOrValue) {
   }
   EXPECT_EQ(parse({"--b=0", "--supply=310"}).error, "--b: «0» — должно быть больше нуля");
   const Case supplies[] = {
-      {{"--supply=311..141"}, "--supply: «311..141» — нижний предел больше верхнего"},
-      {{"--supply=0..311"}, "--supply: «0» — должно быть больше нуля"},
+      {{"--supply=311..141"}, "--supply: нижний предел «311» больше верхнего «141»"},
+      {{"--supply=0..311"}, "--supply: нижний предел «0» — должно быть больше нуля"},
       {{"--supply=141..0"}, "--supply: «0» — должно быть больше нуля"},
-      {{"--supply=x..311"}, "--supply (от): «x» — не число"},
+      {{"--supply=x..311"}, "--supply: нижний предел «x» — не число"},
       {{"--supply=141..311..400"}, "--supply: «311..400» — не число"},
       {{"--supply=141.."}, "--supply: «» — не число"},
   };

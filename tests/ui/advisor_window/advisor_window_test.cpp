@@ -121,9 +121,9 @@ TEST_F(AdvisorWindowTest, ABadFieldIsFramedAndExplainedAndTheLastResultsStay) {
   } cases[] = {
       {Field::bMax, "0,2x", "«0,2x» — не число"},
       {Field::supply, "", "Введите число"},
-      {Field::frequency, "-5", "Должно быть больше нуля"},
-      {Field::load2Current, "1.2.3", "«1.2.3» — не число"},
-      {Field::ku, "0,9", "Допустимо от 0,05 до 0,7"},
+      {Field::frequency, "-5", "«-5» — должно быть больше нуля"},
+      {Field::load2Current, "1.2.3", "Ток «1.2.3» — не число"},
+      {Field::ku, "0,9", "«0,9» — допустимо от 0,05 до 0,7"},
   };
   find<QToolButton>("optionsToggle")->setChecked(true);
   QLabel* recommendation = find<QLabel>("recommendation");

@@ -196,7 +196,7 @@ TEST_F(DesignTest, ADamagedFileIsSaidInRussianAndTheWindowStaysAsItWas) {
        "Файл «тип.zelovit»: «options.b» — нужна строка или список строк, а здесь число"},
       {"эмаль.zelovit",
        "{\"format\": \"zelovit-design\", \"version\": 1, \"options\": {\"grade\": \"3\"}}",
-       "Файл «эмаль.zelovit»: «options.grade» — «3»: нужно 1 или 2"},
+       "Файл «эмаль.zelovit»: «options.grade»: «3» — нужно 1 или 2"},
       {"кольцо.zelovit",
        "{\"format\": \"zelovit-design\", \"version\": 1, \"rings\": [{\"name\": \"x\", \"D\": 10, "
        "\"d\": 12, \"h\": 4}]}",

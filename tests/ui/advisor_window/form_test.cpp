@@ -33,18 +33,23 @@ TEST(AdvisorForm, GivesEachBadFieldItsOwnMessage) {
       {Field::bMax, "1e400", Field::bMax, "«1e400» — слишком большое число"},
       {Field::supply, "", Field::supply, "Введите число"},
       {Field::supply, "  ", Field::supply, "Введите число"},
-      {Field::frequency, "0", Field::frequency, "Должно быть больше нуля"},
-      {Field::frequency, "-50", Field::frequency, "Должно быть больше нуля"},
-      {Field::load1Current, "-1", Field::load1Current, "Не может быть меньше нуля"},
+      {Field::frequency, "0", Field::frequency, "«0» — должно быть больше нуля"},
+      {Field::frequency, "-50", Field::frequency, "«-50» — должно быть больше нуля"},
+      {Field::load1Current, "-1", Field::load1Current, "Ток «-1» — не может быть меньше нуля"},
       {Field::load2Voltage, "", Field::load2Voltage, "Введите напряжение этой нагрузки"},
       {Field::load3Current, "", Field::load3Current, "Введите ток этой нагрузки"},
       {Field::load1Voltage, "0", Field::load1Voltage,
-       "Нагрузке с током нужно напряжение больше нуля"},
-      {Field::ku, "0,9", Field::ku, "Допустимо от 0,05 до 0,7"},
-      {Field::ku, "0,04", Field::ku, "Допустимо от 0,05 до 0,7"},
-      {Field::windingTemp, "300", Field::windingTemp, "Допустимо от -60 до 250"},
-      {Field::coat, "5,5", Field::coat, "Допустимо от 0 до 5"},
-      {Field::tolerance, "25", Field::tolerance, "Допустимо от 0,1 до 20"},
+       "Напряжение «0» — у нагрузки с током должно быть больше нуля"},
+      // Any load drawing current, as the command line reads VOLTS:AMPS.
+      {Field::load2Voltage, "0", Field::load2Voltage,
+       "Напряжение «0» — у нагрузки с током должно быть больше нуля"},
+      {Field::ku, "0,9", Field::ku, "«0,9» — допустимо от 0,05 до 0,7"},
+      {Field::ku, "0,04", Field::ku, "«0,04» — допустимо от 0,05 до 0,7"},
+      {Field::windingTemp, "300", Field::windingTemp, "«300» — допустимо от -60 до 250"},
+      {Field::coat, "5,5", Field::coat, "«5,5» — допустимо от 0 до 5"},
+      {Field::tolerance, "25", Field::tolerance, "«25» — допустимо от 0,1 до 20"},
+      {Field::tapeLayers, "2,5", Field::tapeLayers,
+       "«2,5» — нужно целое число, допустимо от 1 до 10"},
       // Numbers that read, but make no design: the advice's own sentence.
       {Field::supply, "3", Field::supply,
        "Напряжение питания 3 В слишком мало: первичной обмотке остаётся Uпит/2 − 1,6 В, не "
@@ -52,13 +57,12 @@ TEST(AdvisorForm, GivesEachBadFieldItsOwnMessage) {
       {Field::frequency, "20000", Field::frequency,
        "Частота 20000 кГц вне пределов подбора: допустимо от 0,001 до 10000 кГц"},
       // The supply's range: its bottom under the field that sets it.
-      {Field::supplyMin, "x", Field::supplyMin, "«x» — не число"},
-      {Field::supplyMin, "400", Field::supplyMin,
-       "Напряжение питания: нижний предел 400 В выше верхнего 310 В"},
+      {Field::supplyMin, "x", Field::supplyMin, "Нижний предел «x» — не число"},
+      {Field::supplyMin, "400", Field::supplyMin, "Нижний предел «400» больше верхнего «310»"},
       {Field::supplyMin, "3", Field::supplyMin,
        "Напряжение питания 3 В слишком мало: первичной обмотке остаётся Uпит/2 − 1,6 В, не "
        "больше нуля; нужно больше 3,2 В"},
-      {Field::diodeDrop, "-1", Field::diodeDrop, "Допустимо от 0 до 10"},
+      {Field::diodeDrop, "-1", Field::diodeDrop, "«-1» — допустимо от 0 до 10"},
       // Without PWM the duty is not read at all.
       {Field::dutyMax, "5", Field::dutyMax, ""},
       {Field::supplyMin, "", Field::supplyMin, ""},
@@ -125,7 +129,7 @@ TEST(AdvisorForm, ReadsTheConverter) {
   EXPECT_EQ(pwm.options.converter.diode_drop_v, 1);
   form[Field::dutyMax] = "0,99";
   EXPECT_EQ(advisor_window::readForm(form).messages[advisor_window::index(Field::dutyMax)],
-            "Допустимо от 0,5 до 0,98");
+            "«0,99» — допустимо от 0,5 до 0,98");
   form.rectifier = "bridge";
   EXPECT_EQ(advisor_window::readForm(form).options.converter.rectifier, advice::Rectifier::bridge);
 }
@@ -177,15 +181,18 @@ TEST(AdvisorForm, TakesTheUsersOwnMaterialFirstAndSaysWhenItIsNotLoaded) {
   form.material = "мой";
   advisor_window::FormReading reading = advisor_window::readForm(form, 0, own);
   EXPECT_TRUE(reading.ok());
-  EXPECT_EQ(reading.options.material, &own[1]);
+  ASSERT_TRUE(reading.options.material);
+  EXPECT_EQ(reading.options.material->name, "Мой");
   form.material = "N87";
-  EXPECT_EQ(advisor_window::readForm(form, 0, own).options.material, &own[0]);
-  EXPECT_EQ(advisor_window::readForm(form).options.material, advice::find_ferrite("N87"));
+  own[0].source = "мой справочник";
+  EXPECT_EQ(advisor_window::readForm(form, 0, own).options.material->source, "мой справочник");
+  EXPECT_EQ(advisor_window::readForm(form).options.material->source,
+            advice::find_ferrite("N87")->source);
 
   form.material = "мой";
   reading = advisor_window::readForm(form);
   EXPECT_FALSE(reading.ok());
-  EXPECT_EQ(reading.options.material, nullptr);
+  EXPECT_FALSE(reading.options.material);
   EXPECT_EQ(reading.materialMessage,
             "Материал «мой» не загружен: откройте файл своих материалов («Мои материалы…»)");
   // A design that names it keeps the name.
@@ -254,13 +261,13 @@ TEST(AdvisorForm, IsTheCommandLinesOptionsAndBack) {
     advice::DesignOption option;
     const char* error;
   } wrong[] = {
-      {{"grade", {"3"}}, "«options.grade» — «3»: нужно 1 или 2"},
-      {{"regulation", {"ШИМ"}}, "«options.regulation» — «ШИМ»: нужно none или pwm"},
+      {{"grade", {"3"}}, "«options.grade»: «3» — нужно 1 или 2"},
+      {{"regulation", {"ШИМ"}}, "«options.regulation»: «ШИМ» — нужно none или pwm"},
       {{"rectifier", {"bridge "}},
-       "«options.rectifier» — «bridge »: нужно ideal, bridge или centre-tap"},
-      {{"material", {"N\x7f"}}, "«options.material» — не название материала"},
-      {{"series", {"К,W"}}, "«options.series» — «К,W»: нет такой серии (К, R или TX)"},
-      {{"series", {""}}, "«options.series» — «»: нет такой серии (К, R или TX)"},
+       "«options.rectifier»: «bridge » — нужно ideal, bridge или centre-tap"},
+      {{"material", {"N\x7f"}}, "«options.material»: не название материала"},
+      {{"series", {"К,W"}}, "«options.series»: «W» — нет такой серии (К, R или TX)"},
+      {{"series", {""}}, "«options.series»: «» — нет такой серии (К, R или TX)"},
       {{"ku", {"0,3", "0,4"}}, "«options.ku» — задано больше одного раза"},
       {{"load", {"1:1", "2:2", "3:3", "4:4"}}, "«options.load» — больше трёх нагрузок"},
   };

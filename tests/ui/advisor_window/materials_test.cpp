@@ -45,8 +45,8 @@ class MaterialsTest : public AdvisorWindowTest {
   }
   // The source of the material the advice used, or "" without one.
   std::string adviceSource() const {
-    const advice::Ferrite* material = window->currentAdvice().options.material;
-    return material != nullptr ? material->source : std::string();
+    const std::optional<advice::Ferrite>& material = window->currentAdvice().options.material;
+    return material ? material->source : std::string();
   }
   QString materialMessage() {
     QLabel* label = find<QLabel>("materialMessage");

@@ -127,7 +127,7 @@ TEST_F(AdvisorWindowTest, FoldedOptionsKeepTheirValuesAndAWrongOneUnfolds) {
   reopen();
   EXPECT_TRUE(find<QToolButton>("optionsToggle")->isChecked());
   EXPECT_TRUE(message(Field::ku)->isVisible());
-  EXPECT_EQ(message(Field::ku)->text(), u("Допустимо от 0,05 до 0,7"));
+  EXPECT_EQ(message(Field::ku)->text(), u("«0,9» — допустимо от 0,05 до 0,7"));
 }
 
 TEST_F(AdvisorWindowTest, AnUnwritableSettingsPlaceIsNoCrash) {
