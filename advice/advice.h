@@ -71,12 +71,12 @@
 #include <vector>
 
 #include "advice/catalogue.h"
+#include "advice/ferrite.h"
+#include "advice/options/range.h"
 #include "advice/physics/converter.h"
 #include "advice/physics/core_loss.h"
-#include "advice/ferrite.h"
 #include "advice/physics/insulation.h"
 #include "advice/physics/magnetizing.h"
-#include "advice/options/range.h"
 #include "advice/physics/steps.h"
 #include "advice/physics/thermal.h"
 #include "engine/errors.h"

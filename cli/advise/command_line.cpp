@@ -5,11 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "advice/words/input_text.h"
-#include "advice/formats/json.h"
 #include "advice/formats/json_reader.h"
+#include "advice/formats/json_writer.h"
 #include "advice/own_rings.h"
 #include "advice/words/text.h"
+#include "advice/words/typed_text.h"
 
 namespace advise_cli {
 
@@ -332,8 +332,8 @@ std::size_t index_of(const Option* option) {
 }
 
 // The design's options the arguments do not give; a value that is wrong names the file.
-std::string apply_design(const advice::SavedDesign& design, std::string_view file, const Given& given,
-                         Given& from_design, ParsedCommandLine& parsed) {
+std::string apply_design(const advice::SavedDesign& design, std::string_view file,
+                         const Given& given, Given& from_design, ParsedCommandLine& parsed) {
   for (const advice::DesignOption& option : design.options) {
     const Option* o = find_option("--" + option.name);
     if (o == nullptr || o->flag != nullptr ||
@@ -374,7 +374,8 @@ Given given_by(std::span<const std::string_view> args) {
 }  // namespace
 
 ParsedCommandLine parse_command_line(std::span<const std::string_view> args,
-                                     const advice::SavedDesign* design, std::string_view design_file) {
+                                     const advice::SavedDesign* design,
+                                     std::string_view design_file) {
   ParsedCommandLine parsed;
   CommandLine& line = parsed.line;
   Given from_design{};

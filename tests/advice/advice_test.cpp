@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "advice/words/text.h"
 #include "advice/triple_insulated.h"
+#include "advice/words/text.h"
 
 namespace {
 

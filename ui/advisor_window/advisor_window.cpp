@@ -23,22 +23,22 @@
 #include <algorithm>
 
 #include "advice/formats/design_file.h"
-#include "advice/words/input_text.h"
 #include "advice/formats/json_reader.h"
 #include "advice/formats/materials_file.h"
 #include "advice/words/text.h"
-#include "ui/advisor_window/ring_box.h"
+#include "advice/words/typed_text.h"
+#include "ui/advisor_window/files.h"
 #include "ui/advisor_window/help.h"
 #include "ui/advisor_window/inputs_panel.h"
-#include "ui/platform/mnemonic_keys.h"
-#include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
-#include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/pdf_report.h"
+#include "ui/advisor_window/qt_text.h"
+#include "ui/advisor_window/ring_box.h"
 #include "ui/advisor_window/ring_drawing.h"
 #include "ui/advisor_window/ring_panel.h"
 #include "ui/advisor_window/rings_view.h"
 #include "ui/platform/announcer.h"
+#include "ui/platform/mnemonic_keys.h"
 
 namespace advisor_window {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "advice/words/input_text.h"
 #include "advice/formats/json_reader.h"
 #include "advice/own_rings.h"
 #include "advice/words/text.h"
+#include "advice/words/typed_text.h"
 
 namespace advisor_window {
 

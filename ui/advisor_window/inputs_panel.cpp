@@ -18,10 +18,10 @@
 #include <utility>
 
 #include "advice/words/text.h"
-#include "ui/platform/line_label.h"
 #include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
 #include "ui/advisor_window/qt_text.h"
+#include "ui/platform/line_label.h"
 
 namespace advisor_window {
 

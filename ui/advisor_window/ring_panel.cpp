@@ -12,13 +12,13 @@
 #include <algorithm>
 
 #include "advice/words/text.h"
-#include "ui/platform/line_label.h"
 #include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
 #include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/ring_drawing.h"
-#include "ui/platform/table_look.h"
 #include "ui/advisor_window/tables.h"
+#include "ui/platform/line_label.h"
+#include "ui/platform/table_look.h"
 
 namespace advisor_window {
 

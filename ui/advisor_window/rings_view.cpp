@@ -12,13 +12,13 @@
 #include <initializer_list>
 #include <optional>
 
-#include "ui/platform/line_label.h"
 #include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
 #include "ui/advisor_window/qt_text.h"
+#include "ui/advisor_window/tables.h"
+#include "ui/platform/line_label.h"
 #include "ui/platform/short_combo.h"
 #include "ui/platform/table_look.h"
-#include "ui/advisor_window/tables.h"
 #include "ui/platform/table_view.h"
 
 namespace advisor_window {
