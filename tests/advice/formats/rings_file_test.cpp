@@ -139,7 +139,7 @@ TEST(ParseRings, ABadLineNamesFileLineAndFieldAndKeepsNoRing) {
 }
 
 TEST(RingsFileText, ReadsBackAsWrittenAndStaysFourColumnsWithoutExtras) {
-  const std::vector<Ring> rings = {
+  std::vector<Ring> rings = {
       {.name = "plain", .outer_d_mm = 32, .inner_d_mm = 20, .height_mm = 9},
       {.name = "счётом", .outer_d_mm = 25.3, .inner_d_mm = 14.8, .height_mm = 10, .quantity = 3},
       {.name = "в феррите", .outer_d_mm = 40, .inner_d_mm = 24, .height_mm = 16, .material = "N87"},
@@ -149,12 +149,11 @@ TEST(RingsFileText, ReadsBackAsWrittenAndStaysFourColumnsWithoutExtras) {
        .inner_d_mm = 20,
        .height_mm = 9,
        .quantity = 12,
-       .material = "2000НМ",
-       .mu = mu_from_test_winding({.outer_d_mm = 32, .inner_d_mm = 20, .height_mm = 9},
-                                  {186.121, 10})},
+       .material = "2000НМ"},
   };
   std::vector<TestWinding> tests(rings.size());
   tests[4] = {186.121, 10};
+  rings[4].mu = mu_from_test_winding(rings[4], tests[4]);
 
   const std::string text = rings_file_text(rings, tests);
   const RingsFile back = parse_rings(text, "ящик.tsv");
