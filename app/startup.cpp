@@ -1,7 +1,12 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
+#include <QProcess>
+#include <QStandardPaths>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -39,6 +44,34 @@ std::unique_ptr<Window> create(const std::function<Window*()>& make) {
 }
 
 }  // namespace
+
+QString advisorProgram() {
+  const QString here = QCoreApplication::applicationDirPath();
+  for (const QString& candidate : {here + QStringLiteral("/zelovit-advisor"),
+                                   here + QStringLiteral("/advisor/zelovit-advisor")})
+    if (QFileInfo(candidate).isExecutable()) return candidate;
+  return QStandardPaths::findExecutable(QStringLiteral("zelovit-advisor"));
+}
+
+QString adviseRing(const QStringList& options, const QStringList& ring) {
+  const QString program = advisorProgram();
+  if (program.isEmpty()) return QStringLiteral("программа zelovit-advisor не найдена");
+  // The ring goes as the one ring of a rings file, named as users name a
+  // ring: К, then D×d×h.
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  const QString path = folder + QStringLiteral("/calculator.rings");
+  QFile file(path);
+  if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return file.errorString();
+  const QString name = QString::fromUtf8("К") + ring.join(QString::fromUtf8("×"));
+  file.write(
+      (name + QLatin1Char('\t') + ring.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
+  if (!file.flush()) return file.errorString();
+  file.close();
+  if (!QProcess::startDetached(program, options + QStringList{QStringLiteral("--rings=") + path}))
+    return QStringLiteral("не удалось запустить «%1»").arg(program);
+  return {};
+}
 
 WindowMakers standardWindows() {
   return {[] { return new MainWindow; }, [] { return new AboutWindow; }};
@@ -83,6 +116,13 @@ int run(const WindowMakers& makers) {
   std::unique_ptr<AboutWindow> aboutWindow = create(makers.aboutWindow);
   if (!aboutWindow) return 1;
   connectWindows(*mainWindow, *aboutWindow);
+  QObject::connect(
+      mainWindow.get(), &MainWindow::ringAdviceRequested, mainWindow.get(),
+      [](const QStringList& options, const QStringList& ring) {
+        const QString problem = adviseRing(options, ring);
+        if (!problem.isEmpty())
+          platform::showErrorBox((QString::fromUtf8("Подбор кольца: ") + problem).toStdString());
+      });
   const int exitCode = QApplication::exec();
   aboutWindow.reset();  // last created, first destroyed
   return exitCode;

@@ -10,10 +10,14 @@
 //      between the two;
 //   5. the event loop, until the main window is closed in any way;
 //   6. the About window destroyed, then the main window; exit code 0.
+// The main window's "Подобрать кольцо…" starts the ring advisor beside it
+// (adviseRing); a failure to start it is said in the error box.
 // A window that cannot be created is reported (standard error and the error
 // box) and the program ends with exit code 1.
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace main_window {
@@ -41,6 +45,15 @@ void setUpApplication();
 // About window; "Назад" shows the main window, then hides the About window.
 // The window shown is made the active one.
 void connectWindows(main_window::MainWindow& mainWindow, about_window::AboutWindow& aboutWindow);
+
+// zelovit-advisor beside this program (in the build tree, in its own folder
+// below), else on the PATH; empty when there is none.
+QString advisorProgram();
+
+// Starts the ring advisor on the calculator's design: `options` as the
+// advisor takes them on its command line, the ring (D, d, h as typed) in a
+// rings file of its own in the user's cache. Empty when it started, else why not.
+QString adviseRing(const QStringList& options, const QStringList& ring);
 
 // Steps 1 to 6; returns the exit code.
 int run(const WindowMakers& makers = standardWindows());

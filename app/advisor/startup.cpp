@@ -5,9 +5,13 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStatusBar>
 #include <QTranslator>
+#include <algorithm>
 
 #include "ui/advisor_window/advisor_window.h"
+#include "ui/advisor_window/files.h"
+#include "ui/advisor_window/qt_text.h"
 #include "ui/advisor_window/ring_drawing.h"
 #include "zelovit/version.h"
 
@@ -54,11 +58,59 @@ void setUpApplication() {
   advisor_window::RingDrawing::installAccessibility();
 }
 
+DesignArguments designFromArguments(const QStringList& arguments) {
+  DesignArguments read;
+  advice::SavedDesign& design = read.design;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (!argument.startsWith(QStringLiteral("--")) || argument.size() == 2) {
+      read.error = advisor_window::u("лишний аргумент «%1»").arg(argument);
+      return read;
+    }
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
+    QString value;
+    if (equals >= 0) {
+      value = argument.mid(equals + 1);
+    } else if (i + 1 < arguments.size()) {
+      value = arguments[++i];
+    } else {
+      read.error = advisor_window::u("параметру --%1 нужно значение").arg(name);
+      return read;
+    }
+    if (name == QStringLiteral("rings")) {
+      advice::RingsFile rings;
+      QString error;
+      if (!advisor_window::readRingsFile(value, rings, error)) {
+        read.error = error;
+        return read;
+      }
+      design.rings.insert(design.rings.end(), rings.rings.begin(), rings.rings.end());
+      design.tests.insert(design.tests.end(), rings.tests.begin(), rings.tests.end());
+      continue;
+    }
+    const std::string key = name.toStdString();
+    auto option = std::find_if(design.options.begin(), design.options.end(),
+                               [&](const advice::DesignOption& o) { return o.name == key; });
+    if (option == design.options.end()) option = design.options.insert(option, {key, {}});
+    option->texts.push_back(value.toStdString());
+  }
+  return read;
+}
+
 int run(const QStringList& arguments) {
   setUpApplication();
   advisor_window::AdvisorWindow window;
   window.show();
-  if (!arguments.isEmpty()) window.openDesign(arguments.front());
+  if (!arguments.isEmpty() && !arguments.front().startsWith(QStringLiteral("--"))) {
+    window.openDesign(arguments.front());
+  } else if (!arguments.isEmpty()) {
+    const DesignArguments read = designFromArguments(arguments);
+    if (!read.error.isEmpty())
+      window.statusBar()->showMessage(advisor_window::u("Командная строка: ") + read.error);
+    else
+      window.showDesign(read.design, advisor_window::u("Данные из командной строки"));
+  }
   return QApplication::exec();
 }
 

@@ -13,7 +13,9 @@ registration and never announce anything.
 usage: accessibility_test.py WORK [--dump]
 """
 
+import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -418,6 +420,52 @@ def check_copy_all(main):
           f"the report has the banner shown, {ADEQUATE!r}, and not the hidden ones")
 
 
+ADVISOR_TITLE = "Зеловит — подбор кольца"
+# The advisor's fields, by accessible name, and the calculator's texts they take.
+ADVISOR_FIELDS = [
+    ("Индукция Bмакс, Тл", "0,2"), ("Напряжение питания, В", "310"), ("Частота, кГц", "50"),
+    ("Нагрузка 1, В", "12"), ("Ток нагрузки 1, А", "2"), ("Нагрузка 2, В", "5"),
+    ("Ток нагрузки 2, А", "1"), ("Нагрузка 3, В", "24"), ("Ток нагрузки 3, А", "0,5"),
+]
+
+
+def advisor_application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() != PROGRAM_PID:
+            app.setCacheMask(Atspi.Cache.NONE)
+            if top_level(app, "frame") is not None and any(
+                    top.name.endswith(ADVISOR_TITLE) for top in app if top is not None):
+                return app
+    return None
+
+
+def check_ring_advice(main):
+    """Ctrl+Shift+K on the worked example starts the ring advisor with the
+    calculator's inputs and its ring among the rings. The focus is still in
+    the calculator's first field."""
+    xdotool("key", "ctrl+shift+k")
+    advisor = wait_until(advisor_application, 20)
+    if not check(advisor is not None, "Ctrl+Shift+K starts the ring advisor"):
+        return
+    try:
+        frame = wait_until(lambda: top_level(advisor, "frame"), 10)
+        check(frame is not None and frame.name == "Без имени* — " + ADVISOR_TITLE,
+              f"  its window, a design not yet saved: {frame.name if frame else None!r}")
+        for name, want in ADVISOR_FIELDS:
+            field = find(frame, "text", name)
+            check(field is not None and wait_until(lambda: text_of(field) == want, 3),
+                  f"  {name} reads {want!r}: {text_of(field) if field else None!r}")
+        rings = find(frame, "table", "Кольца")
+        names = []
+        if rings is not None:
+            cells = rings.queryTable()
+            names = [cells.getAccessibleAt(r, 0).name for r in range(cells.nRows)]
+        check(any(n.endswith("К32×20×9") for n in names),
+              f"  the calculator's ring is among its rings: {names[:12]}")
+    finally:
+        os.kill(advisor.get_process_id(), signal.SIGTERM)
+
+
 def check_alt_shift(main):
     """Alt+Shift (how many users switch keyboard layout) must not arm the menu
     bar: the next letter goes into the field, even the Exit command's letter."""
@@ -508,6 +556,7 @@ def run():
     check_too_small(main, heard)
     check_adequate(main, heard)
     check_copy_all(main)
+    check_ring_advice(main)
     check_about(app, main, heard)
     check_alt_shift(main)
     if program_running():

@@ -21,6 +21,9 @@ client_pid=$!
 pids+=($client_pid)
 await_line "$work/listening" "the accessibility client"
 
+# Settings and caches of the programs it starts (the ring advisor) in the work folder.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_CACHE_HOME=$work/home/cache
+mkdir -p "$HOME"
 # The program as a Russian-speaking user starts it: decimal comma, Qt's X11 platform.
 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -437,8 +438,11 @@ void AdvisorWindow::chooseAndSavePdf() {
 bool AdvisorWindow::savePdf(const QString& path) {
   const advice::RingAdvice* ring = selectedRing();
   QString error;
+  const PdfFooter footer{QDate::currentDate(), designName(),
+                         QCoreApplication::applicationName() + QLatin1Char(' ') +
+                             QCoreApplication::applicationVersion()};
   if (!writePdf(path, report_, ring != nullptr ? drawingOf(*ring, advice_.options) : Drawing{},
-                error)) {
+                footer, error)) {
     statusBar()->showMessage(u("Не удалось сохранить PDF «%1»: %2").arg(path, error));
     return false;
   }
@@ -477,10 +481,13 @@ void AdvisorWindow::updateTitle() {
   if (windowTitle() != title) setWindowTitle(title);
 }
 
+QString AdvisorWindow::designName() const {
+  return designFile_.isEmpty() ? u("Без имени") : QFileInfo(designFile_).fileName();
+}
+
 bool AdvisorWindow::settleChanges() {
   if (!isModified()) return true;
-  const QString name = designFile_.isEmpty() ? u("Без имени") : QFileInfo(designFile_).fileName();
-  switch (askChanges_(this, name)) {
+  switch (askChanges_(this, designName())) {
     case Answer::save:
       return save();
     case Answer::discard:
@@ -537,9 +544,19 @@ bool AdvisorWindow::openDesign(const QString& path) {
     tell_(this, qText(read.error->message()));
     return false;
   }
-  DesignReading reading = readDesign(read.design);
+  if (!takeDesign(read.design, u("Файл «%1»: ").arg(name))) return false;
+  markSaved(path);
+  for (const advice::DesignOption& option : extras_.other)
+    read.unknown.push_back("options." + advice::key_text(option.name));
+  const std::string skipped = advice::skipped_text(read, name.toStdString());
+  statusBar()->showMessage(skipped.empty() ? u("Проект открыт: ") + name : qText(skipped));
+  return true;
+}
+
+bool AdvisorWindow::takeDesign(const advice::SavedDesign& design, const QString& where) {
+  DesignReading reading = readDesign(design);
   if (!reading.error.empty()) {
-    tell_(this, u("Файл «%1»: ").arg(name) + qText(reading.error));
+    tell_(this, where + qText(reading.error));
     return false;
   }
   extras_ = std::move(reading.extras);
@@ -549,11 +566,20 @@ bool AdvisorWindow::openDesign(const QString& path) {
   inputsPanel_->setForm(reading.form);
   recompute();
   ringsView_->chooseRing(qText(extras_.ring));
-  markSaved(path);
-  for (const advice::DesignOption& option : extras_.other)
-    read.unknown.push_back("options." + advice::key_text(option.name));
-  const std::string skipped = advice::skipped_text(read, name.toStdString());
-  statusBar()->showMessage(skipped.empty() ? u("Проект открыт: ") + name : qText(skipped));
+  return true;
+}
+
+bool AdvisorWindow::showDesign(const advice::SavedDesign& design, const QString& origin) {
+  if (!takeDesign(design, origin + u(": "))) return false;
+  markSaved({});
+  // Nothing of it is saved yet: closing the window asks.
+  carriedChanges_ = true;
+  updateTitle();
+  QStringList unknown;
+  for (const advice::DesignOption& option : extras_.other) unknown << u("--") + qText(option.name);
+  statusBar()->showMessage(unknown.isEmpty() ? origin
+                                             : origin + u(": окно не знает ") +
+                                                   unknown.join(QStringLiteral(", ")));
   return true;
 }
 

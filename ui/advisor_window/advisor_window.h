@@ -80,6 +80,11 @@ class AdvisorWindow : public QMainWindow {
   // is no design the window can show, is said why in Russian and leaves the
   // window as it was. Does not ask about unsaved changes; the File menu does.
   bool openDesign(const QString& path);
+  // Shows `design` as a new design never saved, as another program hands it
+  // over (the calculator's «Подобрать кольцо…», a script): its rings beside
+  // the user's, «Без имени» until saved. A design the window cannot show is
+  // said why and leaves the window as it was. `origin` names where it came from.
+  bool showDesign(const advice::SavedDesign& design, const QString& origin);
   // Writes the design to `path`; a failure says why and leaves a file
   // already at `path` as it was.
   bool saveDesign(const QString& path);
@@ -140,6 +145,11 @@ class AdvisorWindow : public QMainWindow {
   void showGuide();
   void showAbout();
 
+  // The form, the ring and the extras of `design`; false, having said why
+  // after `where`, when the window cannot show it.
+  bool takeDesign(const advice::SavedDesign& design, const QString& where);
+  // The design file's name, or «Без имени» for a design never saved.
+  QString designName() const;
   // Asks about unsaved changes; false when the user would rather stay.
   bool settleChanges();
   void markSaved(const QString& path);

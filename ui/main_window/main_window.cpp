@@ -26,6 +26,7 @@ namespace colors = platform::colors;
 // fields, the menu bar or a screen reader take.
 const QKeySequence kCopyAllKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 const QKeySequence kSpeakAllKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_R);
+const QKeySequence kAdviseRingKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_K);
 using platform::text;
 
 constexpr QSize kClientSize(697, 455);
@@ -325,6 +326,8 @@ void MainWindow::createCopying() {
   };
   connect(shortcut("copyAll", kCopyAllKeys), &QAction::triggered, this, &MainWindow::copyAll);
   connect(shortcut("speakAll", kSpeakAllKeys), &QAction::triggered, this, &MainWindow::speakAll);
+  connect(shortcut("adviseRing", kAdviseRingKeys), &QAction::triggered, this,
+          &MainWindow::adviseRing);
   // Context menus over the results block reach the client area, whose
   // captions, slots and banners have none of their own.
   client()->installEventFilter(this);
@@ -361,6 +364,10 @@ void MainWindow::showCopyMenu(QPoint at, QPoint globalAt) {
   QAction* copyEverything = menu->addAction(text("Копировать всё"));
   copyEverything->setShortcut(kCopyAllKeys);
   connect(copyEverything, &QAction::triggered, this, &MainWindow::copyAll);
+  menu->addSeparator();
+  QAction* advise = menu->addAction(text("Подобрать кольцо…"));
+  advise->setShortcut(kAdviseRingKeys);
+  connect(advise, &QAction::triggered, this, &MainWindow::adviseRing);
   menu->popup(globalAt);
 }
 
@@ -370,6 +377,30 @@ void MainWindow::copyAll() {
 
 void MainWindow::speakAll() {
   announcer_->announce(report());
+}
+
+void MainWindow::adviseRing() {
+  emit ringAdviceRequested(adviceOptions(), ringTexts());
+}
+
+QStringList MainWindow::adviceOptions() const {
+  // E1 B, E2…E4 the loads' voltages, E5 the supply, E9…E11 the loads' currents, E12 f.
+  const auto typed = [this](std::size_t i) { return fields_[i]->text(); };
+  QStringList options = {QStringLiteral("--b=") + typed(0), QStringLiteral("--supply=") + typed(4),
+                         QStringLiteral("--freq=") + typed(11)};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const QString voltage = typed(1 + k);
+    const QString current = typed(8 + k);
+    // The calculator's unused load is 0 V and 0 A, its fields' first text.
+    if (voltage.trimmed() == QStringLiteral("0") && current.trimmed() == QStringLiteral("0"))
+      continue;
+    options << QStringLiteral("--load=") + voltage + QLatin1Char(':') + current;
+  }
+  return options;
+}
+
+QStringList MainWindow::ringTexts() const {
+  return {fields_[5]->text(), fields_[6]->text(), fields_[7]->text()};
 }
 
 QString MainWindow::verdict() const {

@@ -33,6 +33,7 @@
 // the error box and the window stays usable.
 #pragma once
 
+#include <QStringList>
 #include <array>
 
 #include "engine/sizing.h"
@@ -77,6 +78,15 @@ class MainWindow : public platform::Form {
   void copyAll();
   // Has screen readers read report() out (Ctrl+Shift+R); the focus stays.
   void speakAll();
+  // Asks for the ring advisor on this design (ringAdviceRequested): from
+  // "Подобрать кольцо…" in the results block's context menu, or Ctrl+Shift+K.
+  void adviseRing();
+  // The design as zelovit-advise's options, the fields' texts as typed: B,
+  // the supply, the frequency, and each load whose voltage or current is not
+  // "0" ("--b=0,2", "--supply=310", "--freq=50", "--load=12:2", …).
+  QStringList adviceOptions() const;
+  // The ring's D, d and h as typed.
+  QStringList ringTexts() const;
 
   // The window as plain text: each input caption with its fields' texts, the
   // banners shown, and each result caption with its slots' texts while shown.
@@ -86,6 +96,8 @@ class MainWindow : public platform::Form {
 
  signals:
   void aboutRequested();
+  // The advisor, on this design and this ring (adviceOptions(), ringTexts()).
+  void ringAdviceRequested(const QStringList& options, const QStringList& ring);
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -383,13 +383,16 @@ TEST_F(AdvisorWindowTest, SavesAnA4PdfWithTheRingItsWindingsAndDrawing) {
   const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
   EXPECT_EQ(info.exitCode(), 0) << info.readAllStandardError().toStdString();
   EXPECT_TRUE(infoText.contains(QStringLiteral("(A4)"))) << infoText.toStdString();
-  EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))));
+  // The drawing may stand on a page of its own (the report test shows how they flow).
+  EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Pages: +[12]\n"))));
 
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                           QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+                                           QStringLiteral("-raw"), pdf, QStringLiteral("-")});
   ASSERT_TRUE(text.waitForFinished(20000));
-  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  // A table cell too narrow for its text wraps it: every run of white space as one space.
+  const QString words = QString::fromUtf8(text.readAllStandardOutput())
+                            .replace(QRegularExpression(QStringLiteral("\\s+")), u(" "));
   EXPECT_EQ(text.exitCode(), 0);
   for (const QString& part : {u("Зеловит — подбор кольца"), ring + u(": D "), u("Bмакс 0,2 Тл"),
                               u("первичная"), u("вторичная 3"), u("Отрезать, м"),

@@ -47,6 +47,17 @@ QString words(QString text) {
   return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")).trimmed();
 }
 
+// The footer every page of a PDF report ends with: the date, the design, the
+// program and its version, and the page's number.
+const QRegularExpression kFooter(
+    QStringLiteral(
+        "\\d\\d\\.\\d\\d\\.\\d{4} · (.+) · Зеловит — подбор кольца %1\\s+стр\\. (\\d+) из (\\d+)")
+        .arg(QRegularExpression::escape(QStringLiteral(ZELOVIT_VERSION))));
+
+QString withoutFooters(QString text) {
+  return text.replace(kFooter, QString());
+}
+
 class ReportTest : public AdvisorWindowTest {
  protected:
   // The design in the window as a user types it, and the same on the command line.
@@ -73,9 +84,27 @@ class ReportTest : public AdvisorWindowTest {
     }
   }
 
-  QString pdfText(const QString& pdf) {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                             QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  // The PDF's text in the order it was set, a wrapped table cell's lines
+  // together; page `page` alone when given.
+  QString pdfText(const QString& pdf, int page = 0) {
+    QStringList args = {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-raw")};
+    if (page > 0)
+      args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+           << QString::number(page);
+    return run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+  }
+
+  // The PDF's word boxes from the windings table's first title on.
+  QString tableBoxes(const QString& pdf) {
+    const QString boxes =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    return boxes.mid(boxes.indexOf(QStringLiteral(">Обмотка<")));
+  }
+
+  int pdfPages(const QString& pdf) {
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                              .match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
   }
 };
 
@@ -123,7 +152,7 @@ TEST_F(ReportTest, CommandLineClipboardAndPdfSayTheSameLineForLine) {
 
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
     ASSERT_TRUE(window->savePdf(pdf));
-    const QString printed = words(pdfText(pdf));
+    const QString printed = words(withoutFooters(pdfText(pdf)));
     EXPECT_TRUE(printed.startsWith(words(clipboard)))
         << "clipboard:\n"
         << words(clipboard).toStdString() << "\nPDF:\n"
@@ -132,7 +161,8 @@ TEST_F(ReportTest, CommandLineClipboardAndPdfSayTheSameLineForLine) {
 }
 
 // The clipboard text and the PDF's text of three designs, byte for byte as
-// the window wrote them before the advice's files moved into rooms.
+// the window wrote them before the advice's files moved into rooms (the PDF's
+// as the paginated report of 90598f9 wrote it).
 TEST_F(ReportTest, ClipboardAndPdfTextAreAsBefore) {
   struct Case {
     const char* name;
@@ -167,8 +197,80 @@ TEST_F(ReportTest, ClipboardAndPdfTextAreAsBefore) {
     EXPECT_EQ(window->reportText(), before(c.name, "clipboard"));
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
     ASSERT_TRUE(window->savePdf(pdf));
-    EXPECT_EQ(pdfText(pdf), before(c.name, "pdf"));
+    // The footer carries the day's date; the rest of every page as before.
+    EXPECT_EQ(withoutFooters(pdfText(pdf)), before(c.name, "pdf"));
   }
+}
+
+// A report longer than a page flows onto the next: the drawing with its
+// caption on some page, never squeezed below a size one can read, a footer on
+// every page, and the windings table at 8 pt at least. The worked example and
+// a longer report, a PWM converter with a centre tap.
+TEST_F(ReportTest, AReportFlowsOntoPagesWithItsDrawingAndAFooterOnEach) {
+  const auto check = [&](const QString& name) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(window->currentAdvice().closest.has_value());
+    const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+    ASSERT_TRUE(window->savePdf(pdf));
+    const int pages = pdfPages(pdf);
+    ASSERT_GE(pages, 1);
+    int drawnOn = 0;
+    for (int page = 1; page <= pages; ++page) {
+      SCOPED_TRACE(page);
+      const QString text = pdfText(pdf, page);
+      const QRegularExpressionMatch footer = kFooter.match(text);
+      ASSERT_TRUE(footer.hasMatch()) << text.toStdString();
+      EXPECT_EQ(footer.captured(1), QStringLiteral("Без имени"));
+      EXPECT_EQ(footer.captured(2).toInt(), page);
+      EXPECT_EQ(footer.captured(3).toInt(), pages);
+      if (text.contains(QStringLiteral("вид сверху в масштабе"))) drawnOn = page;
+    }
+    ASSERT_GT(drawnOn, 0);
+    // The ring itself, its windings in colour: at 50 dpi, 60 mm at least across.
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"), QStringLiteral("-f"),
+         QString::number(drawnOn), QStringLiteral("-l"), QString::number(drawnOn),
+         QStringLiteral("-singlefile"), pdf, folder.filePath(name)});
+    const QImage image(folder.filePath(name + QStringLiteral(".png")));
+    ASSERT_FALSE(image.isNull());
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width() / 2; ++x)  // the ring's side, not the legend's swatches
+        if (QColor(image.pixel(x, y)).hsvSaturation() > 80) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_GE((right - left) * 25.4 / 50, 60) << "coloured from " << left << " to " << right;
+    // The first windings row's word box, in points: Liberation Sans's box is
+    // 1.106 times the type's size, so 8 pt type makes a box of 8.85.
+    const QRegularExpressionMatch first =
+        QRegularExpression(
+            QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">первичная<"))
+            .match(tableBoxes(pdf));
+    ASSERT_TRUE(first.hasMatch());
+    EXPECT_GE(first.captured(2).toDouble() - first.captured(1).toDouble(), 8.8);
+  };
+  check(QStringLiteral("worked"));
+  enter({"PWM, centre tap, N87",
+         {{Field::supplyMin, "141"},
+          {Field::supply, "311"},
+          {Field::load1Voltage, "24"},
+          {Field::load1Current, "3"},
+          {Field::load2Voltage, "12"},
+          {Field::load2Current, "1"},
+          {Field::load3Voltage, ""},
+          {Field::load3Current, ""},
+          {Field::diodeDrop, "1"}},
+         "N87",
+         false,
+         {}});
+  for (const auto& [name, value] : {std::pair("regulation", "pwm"), {"rectifier", "centre-tap"}}) {
+    QComboBox* box = find<QComboBox>(name);
+    box->setCurrentIndex(box->findData(QString::fromLatin1(value)));
+    ASSERT_EQ(box->currentData().toString(), QString::fromLatin1(value));
+  }
+  check(QStringLiteral("long"));
+  EXPECT_GE(pdfPages(folder.filePath(QStringLiteral("long.pdf"))), 2);
 }
 
 // The window's text goes unshaped for speed; the printed report is set as

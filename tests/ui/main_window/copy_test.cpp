@@ -134,9 +134,11 @@ TEST_F(Copying, ContextMenuOfTheResultsBlockCopiesOneTextOrAll) {
     QGuiApplication::clipboard()->clear();
     QMenu* menu = contextMenuAt(c.at);
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 2);
+    ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions()[0]->text(), u("Копировать"));
     EXPECT_EQ(menu->actions()[1]->text(), u("Копировать всё"));
+    EXPECT_TRUE(menu->actions()[2]->isSeparator());
+    EXPECT_EQ(menu->actions()[3]->text(), u("Подобрать кольцо…"));
     if (c.copied == nullptr) {
       EXPECT_FALSE(menu->actions()[0]->isEnabled());
       menu->close();
@@ -148,6 +150,21 @@ TEST_F(Copying, ContextMenuOfTheResultsBlockCopiesOneTextOrAll) {
   choose(contextMenuAt({314, 186}), "Копировать всё");
   EXPECT_TRUE(clipboard().startsWith(u(kInputLines)));
   EXPECT_TRUE(clipboard().endsWith(u("обмотки(ок) Т2 w2, витков: 6; 2; 11\n")));
+}
+
+// «Подобрать кольцо…» asks for the advisor on the design as typed: B, the
+// supply, the frequency and the loads that are not 0 V and 0 A, and the ring.
+TEST_F(Copying, TheRingAdvisorIsAskedForWithTheDesignAsTyped) {
+  const char* const withTwoLoads[12] = {"0,2", "12", "0", "24", "310", "32",
+                                        "20",  "9",  "2", "0",  "0,5", "50"};
+  typeDesign(withTwoLoads);
+  QStringList options, ring;
+  QObject::connect(window(), &main_window::MainWindow::ringAdviceRequested, window(),
+                   [&](const QStringList& o, const QStringList& r) { options = o, ring = r; });
+  choose(contextMenuAt({314, 186}), "Подобрать кольцо…");
+  EXPECT_EQ(options, QStringList({u("--b=0,2"), u("--supply=310"), u("--freq=50"), u("--load=12:2"),
+                                  u("--load=24:0,5")}));
+  EXPECT_EQ(ring, QStringList({u("32"), u("20"), u("9")}));
 }
 
 TEST_F(Copying, TheInputBlockKeepsItsOwnMenus) {
