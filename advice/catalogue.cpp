@@ -7,7 +7,6 @@
 #include <numbers>
 #include <vector>
 
-#include "advice/options/choices.h"
 
 namespace advice {
 
@@ -78,10 +77,6 @@ std::vector<Ring> make_standard_rings() {
 }
 
 }  // namespace
-
-std::string_view series_name(Series series) {
-  return series == Series::user ? "user" : choice_name(kSeriesChoices, series);
-}
 
 std::string ring_name(Series series, double outer_d_mm, double inner_d_mm, double height_mm) {
   assert(series != Series::user);

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "advice/physics/core_loss.h"
-#include "advice/words/input_text.h"
+#include "advice/words/typed_text.h"
 
 namespace advice {
 

@@ -5,33 +5,14 @@
 #include <cmath>
 
 #include "advice/physics/core_loss.h"
-#include "advice/words/input_text.h"
-#include "advice/words/text.h"
+#include "advice/words/typed_text.h"
 
 namespace advice {
 
 namespace {
 
-constexpr std::string_view kHeading =
-    "# Мои кольца: название, D, d, h (мм); по желанию число колец, феррит, μ,\n"
-    "# индуктивность пробной обмотки (мкГн) и её витки. «-» — не задано.\n";
-
 bool same_size(const Ring& a, const Ring& b) {
   return a.outer_d_mm == b.outer_d_mm && a.inner_d_mm == b.inner_d_mm && a.height_mm == b.height_mm;
-}
-
-// The fields of a ring's line, the optional ones "-" where not given.
-std::vector<std::string> ring_fields(const Ring& ring, const TestWinding& test) {
-  const auto number_or_dash = [](double value, bool given) {
-    return given ? decimal_text(value) : std::string("-");
-  };
-  return {ring.name, decimal_text(ring.outer_d_mm), decimal_text(ring.inner_d_mm),
-          decimal_text(ring.height_mm), number_or_dash(ring.quantity, ring.quantity > 0),
-          ring.material.empty() ? std::string("-") : ring.material,
-          // A μ that follows from the test winding is not written twice.
-          number_or_dash(ring.mu, ring.mu > 0 && !test.given()),
-          number_or_dash(test.inductance_uh, test.given()),
-          number_or_dash(test.turns, test.given())};
 }
 
 }  // namespace
@@ -46,20 +27,6 @@ double mu_from_test_winding(const Ring& ring, const TestWinding& test) {
   const double ae_m2 = core.ae_mm2 * 1e-6;
   const double n = test.turns;
   return l_h * le_m / (copper().mu0 * n * n * ae_m2);
-}
-
-std::string rings_file_text(std::span<const Ring> rings, std::span<const TestWinding> tests) {
-  assert(tests.empty() || tests.size() == rings.size());
-  std::string text(kHeading);
-  for (std::size_t i = 0; i < rings.size(); ++i) {
-    assert(!rings[i].name.empty() && rings[i].name.front() != '#');
-    std::vector<std::string> fields =
-        ring_fields(rings[i], tests.empty() ? TestWinding{} : tests[i]);
-    while (fields.size() > 4 && fields.back() == "-") fields.pop_back();
-    for (std::size_t k = 0; k < fields.size(); ++k) text += (k == 0 ? "" : "\t") + fields[k];
-    text += '\n';
-  }
-  return text;
 }
 
 const Ring* standard_twin(const Ring& ring) {

@@ -1,7 +1,7 @@
-// The user's own rings, as the drawer of the advisor keeps them and the rings
-// file holds them: beside its size a ring may say how many the user has, its
-// ferrite and its initial permeability μ, measured, or the inductance of a
-// test winding with its turns, from which μ follows:
+// The user's own rings, as the ring box of the advisor keeps them and the rings
+// file (formats/rings_file.h) holds them: beside its size a ring may say how
+// many the user has, its ferrite and its initial permeability μ, measured, or
+// the inductance of a test winding with its turns, from which μ follows:
 //
 //   μ = L·le/(μ0·N²·Ae)      (L in H, le in m, Ae in m², N turns; le and Ae the
 //                             ring's effective dimensions, core_loss.h)
@@ -13,7 +13,6 @@
 // Examples:
 //   mu_from_test_winding(К32×20×9, {186.121 µH, 10 turns})
 //     -> 186.121e-6·0.0787499/(4π·10⁻⁷·100·53.0168e-6) = 2200.0
-//   rings_file_text({моё 32×20×9, 3 pieces, N87}) -> "моё\t32\t20\t9\t3\tN87\n" after a heading
 //   rings_to_consider(series К only, own {моё 32×20×9}, not only own)
 //     -> the К series less К32×20×9, then моё
 //   rings_to_consider(any series, own {моё}, only own) -> моё alone
@@ -22,7 +21,6 @@
 
 #include <array>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "advice/catalogue.h"
@@ -46,11 +44,6 @@ struct TestWinding {
 
 // μ of a proper ring (D > d > 0, h > 0) from a given test winding.
 double mu_from_test_winding(const Ring& ring, const TestWinding& test);
-
-// The rings file for `rings` (parse_rings reads it back): a heading comment,
-// then a line a ring with only as many fields as it needs, "-" where a field
-// is not given before one that is. `tests` is empty or one per ring.
-std::string rings_file_text(std::span<const Ring> rings, std::span<const TestWinding> tests);
 
 // The standard ring of the same D, d and h, or nullptr.
 const Ring* standard_twin(const Ring& ring);

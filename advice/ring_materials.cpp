@@ -21,7 +21,7 @@
 
 #include <span>
 
-#include "advice/words/input_text.h"
+#include "advice/words/typed_text.h"
 
 namespace advice {
 

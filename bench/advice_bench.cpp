@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "advice/advice.h"
-#include "advice/formats/json.h"
+#include "advice/formats/advice_json.h"
 #include "advice/words/report.h"
 
 namespace {

@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "advice/advice.h"
+#include "advice/formats/advice_json.h"
 #include "advice/formats/design_file.h"
-#include "advice/formats/json.h"
 #include "advice/formats/materials_file.h"
+#include "advice/formats/rings_file.h"
 #include "advice/own_rings.h"
-#include "advice/words/input_text.h"
 #include "advice/words/report.h"
 #include "advice/words/text.h"
+#include "advice/words/typed_text.h"
 #include "cli/advise/command_line.h"
 #include "fuzz_support.h"
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "advice/formats/design_file.h"
-#include "advice/words/input_text.h"
+#include "advice/words/typed_text.h"
 #include "fuzz_support.h"
 #include "ui/advisor_window/design.h"
 #include "ui/advisor_window/settings.h"

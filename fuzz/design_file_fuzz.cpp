@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "advice/formats/design_file.h"
-#include "advice/words/input_text.h"
 #include "advice/formats/json_reader.h"
+#include "advice/words/typed_text.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -2,7 +2,8 @@
 // no file or a line outside the input, or a message of more than one line; a
 // material that breaks the format's rules (unprintable name or source, rows
 // out of order, a temperature factor not above 0 over its range); a loss or
-// flux density that is not finite where the file says the data hold.
+// flux density that is not finite where the file says the data hold; a file
+// that reads otherwise behind a byte-order mark.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,8 +11,8 @@
 #include <string_view>
 
 #include "advice/ferrite.h"
-#include "advice/words/input_text.h"
 #include "advice/formats/materials_file.h"
+#include "advice/words/typed_text.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -26,11 +27,29 @@ void check_row(const advice::Ferrite& m, const advice::LossRow& row) {
   fuzz::expect(std::isfinite(pv) || std::isinf(pv), "a loss density that is NaN");
 }
 
+// The same file behind a byte-order mark, which an editor may have put there.
+void check_marked(std::string_view input, const advice::MaterialsFile& file) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (input.starts_with(kMark)) return;  // a second mark is text
+  const advice::MaterialsFile marked =
+      advice::parse_materials(std::string(kMark) + std::string(input), "мои.tsv");
+  fuzz::expect(marked.error.has_value() == file.error.has_value() &&
+                   (!file.error || marked.error->message() == file.error->message()),
+               "a byte-order mark changes the error");
+  fuzz::expect(marked.materials.size() == file.materials.size(),
+               "a byte-order mark changes the materials");
+  for (std::size_t i = 0; i < std::min(file.materials.size(), marked.materials.size()); ++i)
+    fuzz::expect(marked.materials[i].name == file.materials[i].name &&
+                     marked.materials[i].rows.size() == file.materials[i].rows.size(),
+                 "a byte-order mark changes a material");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const advice::MaterialsFile file = advice::parse_materials(input, "мои.tsv");
+  check_marked(input, file);
   if (file.error) {
     fuzz::expect(file.materials.empty(), "a bad file kept materials");
     const std::string message = file.error->message();

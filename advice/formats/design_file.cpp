@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "advice/words/input_text.h"
-#include "advice/formats/json.h"
 #include "advice/formats/json_reader.h"
-#include "advice/words/text.h"
+#include "advice/formats/json_writer.h"
+#include "advice/formats/rings_file.h"
+#include "advice/words/typed_text.h"
 
 namespace advice {
 
@@ -181,17 +181,22 @@ std::optional<Fault> read_top(const JsonValue& top, DesignFile& file) {
   return std::nullopt;
 }
 
-void append_ring(std::string& out, const Ring& ring, const TestWinding& test) {
-  out += "    {\"name\": " + json_string(ring.name) + ", \"D\": " + json_number(ring.outer_d_mm) +
-         ", \"d\": " + json_number(ring.inner_d_mm) + ", \"h\": " + json_number(ring.height_mm);
-  if (ring.quantity > 0) out += ", \"quantity\": " + std::to_string(ring.quantity);
-  if (!ring.material.empty()) out += ", \"material\": " + json_string(ring.material);
-  if (test.given())
-    out += ", \"test_inductance_uh\": " + json_number(test.inductance_uh) +
-           ", \"test_turns\": " + std::to_string(test.turns);
-  else if (ring.mu > 0)
-    out += ", \"mu\": " + json_number(ring.mu);
-  out += "}";
+// A ring on one line, with only the keys it has.
+void ring_json(JsonWriter& json, const Ring& ring, const TestWinding& test) {
+  json.open_object(JsonWriter::Layout::one_line);
+  json.string("name", ring.name);
+  json.number("D", ring.outer_d_mm);
+  json.number("d", ring.inner_d_mm);
+  json.number("h", ring.height_mm);
+  if (ring.quantity > 0) json.integer("quantity", ring.quantity);
+  if (!ring.material.empty()) json.string("material", ring.material);
+  if (test.given()) {
+    json.number("test_inductance_uh", test.inductance_uh);
+    json.integer("test_turns", test.turns);
+  } else if (ring.mu > 0) {
+    json.number("mu", ring.mu);
+  }
+  json.close();
 }
 
 }  // namespace
@@ -236,29 +241,32 @@ DesignFile read_design(std::string_view content, std::string_view file_name) {
 }
 
 std::string design_text(const SavedDesign& design) {
-  std::string out = "{\n  \"format\": " + json_string(kDesignFormat) +
-                    ",\n  \"version\": " + std::to_string(kDesignVersion) + ",\n  \"options\": {";
-  for (std::size_t i = 0; i < design.options.size(); ++i) {
-    const DesignOption& option = design.options[i];
-    out += (i == 0 ? "\n    " : ",\n    ") + json_string(option.name) + ": ";
+  JsonWriter json;
+  json.open_object();
+  json.string("format", kDesignFormat);
+  json.integer("version", kDesignVersion);
+  json.key("options");
+  json.open_object();
+  for (const DesignOption& option : design.options) {
     if (option.texts.size() == 1) {
-      out += json_string(option.texts.front());
+      json.string(option.name, option.texts.front());
       continue;
     }
-    out += "[";
-    for (std::size_t k = 0; k < option.texts.size(); ++k)
-      out += (k == 0 ? "" : ", ") + json_string(option.texts[k]);
-    out += "]";
+    json.key(option.name);
+    json.open_array(JsonWriter::Layout::one_line);
+    for (const std::string& text : option.texts) json.string(text);
+    json.close();
   }
-  out += design.options.empty() ? "},\n" : "\n  },\n";
-  out += "  \"only_own\": " + std::string(design.only_own ? "true" : "false") + ",\n";
-  out += "  \"ring\": " + json_string(design.ring) + ",\n  \"rings\": [";
-  for (std::size_t i = 0; i < design.rings.size(); ++i) {
-    out += i == 0 ? "\n" : ",\n";
-    append_ring(out, design.rings[i], i < design.tests.size() ? design.tests[i] : TestWinding{});
-  }
-  out += design.rings.empty() ? "]\n}\n" : "\n  ]\n}\n";
-  return out;
+  json.close();
+  json.boolean("only_own", design.only_own);
+  json.string("ring", design.ring);
+  json.key("rings");
+  json.open_array();
+  for (std::size_t i = 0; i < design.rings.size(); ++i)
+    ring_json(json, design.rings[i], i < design.tests.size() ? design.tests[i] : TestWinding{});
+  json.close();
+  json.close();
+  return std::move(json).text();
 }
 
 std::string skipped_text(const DesignFile& file, std::string_view file_name) {

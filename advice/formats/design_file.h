@@ -1,6 +1,6 @@
 // A design saved to a file (*.zelovit): what the advisor window shows, read
 // back by the window and by zelovit-advise --design. The file is a JSON object
-// (json_reader.h), version 1:
+// (read by json_reader.h, written by json_writer.h), version 1:
 //
 //   {
 //     "format": "zelovit-design",
@@ -20,7 +20,7 @@
 // joins the file without a new version. "only_own": only the user's rings are
 // considered. "ring": the ring chosen in the window. "rings": the user's rings,
 // each with "name", "D", "d", "h" (mm) and, as the rings file has them
-// (input_text.h), "quantity", "material", "mu", or "test_inductance_uh" with
+// (rings_file.h), "quantity", "material", "mu", or "test_inductance_uh" with
 // "test_turns".
 //
 // "format" and "version" must be there; every other key may be missing and

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "advice/words/input_text.h"
+#include "advice/words/typed_text.h"
 
 namespace advice {
 

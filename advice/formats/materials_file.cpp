@@ -1,5 +1,5 @@
-// The user's materials file (format in materials_file.h): each line split on
-// TAB, each field checked against its range, the first fault kept with the
+// The user's materials file (format in materials_file.h): each line through
+// the TAB-separated reader, each field checked against its range, the first fault kept with the
 // file, line and field it was found in.
 #include "advice/formats/materials_file.h"
 
@@ -8,7 +8,9 @@
 #include <cmath>
 #include <utility>
 
-#include "advice/words/input_text.h"
+#include "advice/formats/tsv.h"
+#include "advice/words/text.h"
+#include "advice/words/typed_text.h"
 
 namespace advice {
 
@@ -42,20 +44,6 @@ struct Fault {
   Problem problem;
   int field;
 };
-
-// Splits a line on runs of TAB, leading and trailing ones ignored.
-std::vector<std::string_view> fields_of(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (std::size_t start = line.find_first_not_of('\t'); start != std::string_view::npos;) {
-    const std::size_t tab = std::min(line.find('\t', start), line.size());
-    std::string_view field = line.substr(start, tab - start);
-    while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-    fields.push_back(field);
-    start = line.find_first_not_of('\t', tab);
-  }
-  return fields;
-}
 
 // The number in fields[field] within `bounds`, or the fault.
 std::optional<Fault> read_number(const std::vector<std::string_view>& fields, int field,
@@ -173,10 +161,6 @@ constexpr std::array<const char*, 7> kMaterialFieldNames = {
 constexpr std::array<const char*, 9> kLossFieldNames = {
     "вид строки", "f мин", "f макс", "k", "α", "β", "ct0 или T", "ct1", "ct2"};
 
-std::string guillemets(std::string_view text) {
-  return "«" + std::string(text) + "»";
-}
-
 std::string bounds_text(const MaterialsFileError& e) {
   if (e.on_loss_line) {
     switch (e.field) {
@@ -203,7 +187,7 @@ std::string bounds_text(const MaterialsFileError& e) {
 }
 
 std::string problem_text(const MaterialsFileError& e) {
-  const std::string w = guillemets(e.written);
+  const std::string w = quoted(e.written);
   switch (e.problem) {
     case Problem::no_material:
       return "нет ни одной строки material";
@@ -235,20 +219,10 @@ std::string problem_text(const MaterialsFileError& e) {
   return {};
 }
 
-// The next line of `content` without its comment and CR; advances `content`.
-std::string_view next_line(std::string_view& content) {
-  const std::size_t newline = content.find('\n');
-  std::string_view line = content.substr(0, newline);
-  content.remove_prefix(newline == std::string_view::npos ? content.size() : newline + 1);
-  line = line.substr(0, line.find('#'));
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
-}
-
 }  // namespace
 
 std::string MaterialsFileError::message() const {
-  std::string text = "Файл " + guillemets(file);
+  std::string text = "Файл " + quoted(file);
   if (problem != Problem::no_material) text += ", строка " + std::to_string(line);
   if (field != whole_line) {
     const auto index = static_cast<std::size_t>(field);
@@ -261,12 +235,11 @@ std::string MaterialsFileError::message() const {
 MaterialsFile parse_materials(std::string_view content, std::string_view file_name) {
   MaterialsFile result;
   std::optional<MaterialsFileError> error;
-  for (int line_number = 1; !content.empty() && !error; ++line_number) {
-    const std::vector<std::string_view> fields = fields_of(next_line(content));
-    if (std::all_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); }))
-      continue;
-    error = read_line(fields, result.materials);
-    if (error) error->line = line_number;
+  TsvReader lines(content, Comments::to_line_end);
+  TsvLine line;
+  while (!error && lines.next(line)) {
+    error = read_line(line.fields, result.materials);
+    if (error) error->line = line.number;
   }
   if (!error && result.materials.empty()) error = MaterialsFileError{};
   if (error) {

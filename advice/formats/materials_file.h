@@ -2,9 +2,10 @@
 // the advisor): for the ferrites without published loss data, or a handbook
 // table the catalogue does not have.
 //
-// The file is UTF-8 text, one record a line, fields separated by TAB (runs of
-// TABs count as one, spaces around a field are ignored); "#" starts a comment
-// to the end of the line; blank lines and a CR before the LF are ignored.
+// The file is UTF-8 text, one record a line, fields separated by TAB (tsv.h:
+// runs of TABs count as one, spaces around a field are ignored; a byte-order
+// mark at the start, blank lines and a CR before the LF are ignored); "#"
+// starts a comment to the end of the line.
 // Numbers take "." or "," as the decimal separator. Two kinds of line:
 //
 //   material NAME BSAT MU_I T_MIN T_MAX SOURCE

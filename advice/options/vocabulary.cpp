@@ -8,16 +8,18 @@
 
 #include "advice/ferrite.h"
 #include "advice/options/choices.h"
-#include "advice/words/input_text.h"
 #include "advice/words/text.h"
+#include "advice/words/typed_text.h"
 
 namespace advice {
 
-namespace {
-
-std::string quoted(std::string_view text) {
-  return "«" + std::string(text) + "»";
+// The series are named by their table of choices, which knows the catalogue's
+// Series; the catalogue cannot know the tables without a cycle.
+std::string_view series_name(Series series) {
+  return series == Series::user ? "user" : choice_name(kSeriesChoices, series);
 }
+
+namespace {
 
 OptionFault fault(std::string sentence, OptionPart part = OptionPart::whole) {
   return {part, std::move(sentence)};

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "advice/formats/json.h"
 #include "advice/own_rings.h"
 #include "advice/physics/insulation_data.h"
+#include "advice/words/typed_text.h"
 
 namespace advice {
 
@@ -19,10 +19,6 @@ constexpr std::string_view kDash = "—";
 std::string with_comma(std::string text) {
   std::replace(text.begin(), text.end(), '.', ',');
   return text;
-}
-
-std::string quoted(std::string_view text) {
-  return "«" + std::string(text) + "»";
 }
 
 // (P overall − P used)/P used in %: how much the core exceeds what is used.
@@ -200,7 +196,7 @@ std::string signed_text(double value, int decimals) {
 
 std::string decimal_text(double value) {
   if (!std::isfinite(value)) return std::string(kDash);
-  return with_comma(json_number(value));
+  return with_comma(shortest_text(value));
 }
 
 std::string percent_text(double share) {
@@ -274,6 +270,10 @@ std::string material_choice_text(const Ferrite& material) {
   return material.rows.empty() ? material.name + " (нет данных о потерях)" : material.name;
 }
 
+std::string quoted(std::string_view text) {
+  return "«" + std::string(text) + "»";
+}
+
 std::string not_a_number_text(std::string_view written) {
   switch (read_decimal(written).problem) {
     case NumberProblem::too_large:
@@ -289,74 +289,6 @@ std::string not_a_number_text(std::string_view written) {
 
 std::string allowed_text(const Range& range) {
   return "допустимо от " + decimal_text(range.low) + " до " + decimal_text(range.high);
-}
-
-std::string ring_problem_text(RingsFileError::Problem problem, RingsFileError::Field field) {
-  using Problem = RingsFileError::Problem;
-  using Field = RingsFileError::Field;
-  switch (problem) {
-    case Problem::field_count:
-      break;
-    case Problem::empty:
-      return "пусто";
-    case Problem::unprintable:
-      return "не текст UTF-8 или есть управляющие символы";
-    case Problem::comment_mark:
-      return "не может начинаться с «#»: так в файле колец начинается примечание";
-    case Problem::not_a_number:
-      return "не число";
-    case Problem::not_whole:
-      return "нужно целое число";
-    case Problem::not_above_zero:
-      return std::string(kNotAboveZeroText);
-    case Problem::above_largest: {
-      const bool size =
-          field == Field::outer_d || field == Field::inner_d || field == Field::height;
-      return "больше " + fixed_text(ring_value_largest(field), 0) +
-             (size                              ? " мм"
-              : field == Field::test_inductance ? " мкГн"
-                                                : "");
-    }
-    case Problem::not_below_outer:
-      return "должно быть меньше D";
-    case Problem::mu_twice:
-      return "μ следует из пробной обмотки: поставьте «-»";
-    case Problem::test_half:
-      return "нужны и индуктивность пробной обмотки, и её витки";
-  }
-  return "нужно 4 поля через табуляцию (название, D, d, h), по желанию ещё число колец, феррит, "
-         "μ и пробная обмотка (L, мкГн, и витки)";
-}
-
-std::string rings_file_error_text(const RingsFileError& error) {
-  using Problem = RingsFileError::Problem;
-  static constexpr std::array<std::string_view, 9> kFields = {"название",
-                                                              "D (наружный диаметр)",
-                                                              "d (внутренний диаметр)",
-                                                              "h (высота)",
-                                                              "число колец",
-                                                              "феррит",
-                                                              "μ",
-                                                              "L пробной обмотки (мкГн)",
-                                                              "витки пробной обмотки"};
-  std::string text = "Файл " + quoted(error.file) + ", строка " + std::to_string(error.line);
-  if (error.field != RingsFileError::whole_line)
-    text += ", поле " + std::string(kFields.at(static_cast<std::size_t>(error.field)));
-  text += ": ";
-  const auto field = static_cast<RingsFileError::Field>(error.field);
-  switch (error.problem) {
-    case Problem::field_count:
-      return text + ring_problem_text(error.problem, field) + ", а их " +
-             std::to_string(error.found);
-    case Problem::empty:
-    case Problem::unprintable:
-    case Problem::test_half:
-      return text + ring_problem_text(error.problem, field);
-    case Problem::not_a_number:
-      return text + not_a_number_text(error.written);
-    default:
-      return text + quoted(error.written) + " — " + ring_problem_text(error.problem, field);
-  }
 }
 
 std::string_view loss_note(LossEstimate estimate) {

@@ -18,8 +18,7 @@
 //   not_a_number_text("1e400")   -> "«1e400» — слишком большое число"
 //   allowed_text(kKuRange)       -> "допустимо от 0,05 до 0,7"
 //   capitalized("допустимо …")   -> "Допустимо …"
-//   rings_file_error_text(…)     -> "Файл «мои.txt», строка 2, поле d (внутренний диаметр):
-//                                    «2O» — не число"
+//   quoted("2O")                 -> "«2O»"
 //   recommendation_text(worked example) -> "Рекомендуется TX 25×15×10: Pгаб 58,9 Вт при
 //                                    Pисп 53,3 Вт, запас 10,5 %, w1 = 90"
 //   fail_reason(К10×6×3 in the worked example) -> "сердечник мал: Pгаб 1,1 Вт < Pисп 53,3 Вт,
@@ -34,7 +33,6 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/words/input_text.h"
 
 namespace advice {
 
@@ -68,6 +66,9 @@ std::string strands_text(int strands, const std::string& each);
 // A material as a list offers it: "N87", "2000НМ (нет данных о потерях)".
 std::string material_choice_text(const Ferrite& material);
 
+// A text in guillemets, as every message quotes what the user wrote.
+std::string quoted(std::string_view text);
+
 // What is wrong with a number the user wrote, in the words the form and the
 // command line both use: not a number, or one too large or too near zero for
 // a double (read_decimal's problem).
@@ -76,7 +77,6 @@ std::string allowed_text(const Range& range);
 inline constexpr std::string_view kNotAboveZeroText = "должно быть больше нуля";
 inline constexpr std::string_view kBelowZeroText = "не может быть меньше нуля";
 
-std::string rings_file_error_text(const RingsFileError& error);
 // "в файле «мои.txt» нет ни одного кольца"
 std::string no_rings_in_file_text(std::string_view file);
 
@@ -85,9 +85,6 @@ std::string no_rings_in_file_text(std::string_view file);
 //                                             хотя бы одной нагрузки"
 std::string input_problem_text(InputProblem problem, const Inputs& inputs,
                                const Converter& converter = {});
-// What is wrong with a field of a ring, without the value: "должно быть меньше D",
-// "больше 1000 мм"; the same words for the rings file and a design file's rings.
-std::string ring_problem_text(RingsFileError::Problem problem, RingsFileError::Field field);
 
 // Why the core loss was not estimated; empty when it was.
 std::string_view loss_note(LossEstimate estimate);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "advice/formats/json_reader.h"
+#include "advice/formats/json_writer.h"
 #include "advice/own_rings.h"
 
 namespace advise_cli {

@@ -1,14 +1,11 @@
-// The user's own rings: μ from a test winding, the drawer's file written and
-// read back, and which rings the advice considers beside the catalogue.
+// The user's own rings: μ from a test winding, and which rings the advice
+// considers beside the catalogue.
 #include "advice/own_rings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numbers>
-
-#include "advice/words/input_text.h"
-#include "advice/words/text.h"
 
 namespace {
 
@@ -39,42 +36,6 @@ TEST(MuFromTestWinding, IsInductanceTimesPathOverMu0TurnsSquaredArea) {
   EXPECT_NEAR(mu_from_test_winding(ring, {4 * 186.121, 20}), 2200.0, 0.01);
   const double by_hand = 186.121e-6 * 0.0787499 / (4e-7 * std::numbers::pi * 100 * 53.0168e-6);
   EXPECT_NEAR(mu_from_test_winding(ring, {186.121, 10}), by_hand, by_hand * 1e-6);
-}
-
-TEST(RingsFileText, ReadsBackAsWrittenAndStaysFourColumnsWithoutExtras) {
-  std::vector<Ring> rings = {own("plain", 32, 20, 9), own("счётом", 25.3, 14.8, 10),
-                             own("в феррите", 40, 24, 16), own("измеренное", 16, 9.6, 6.3),
-                             own("намотанное", 32, 20, 9)};
-  rings[1].quantity = 3;
-  rings[2].material = "N87";
-  rings[3].mu = 2345.5;
-  rings[4].material = "2000НМ";
-  rings[4].quantity = 12;
-  std::vector<TestWinding> tests(rings.size());
-  tests[4] = {186.121, 10};
-  rings[4].mu = mu_from_test_winding(rings[4], tests[4]);
-
-  const std::string text = rings_file_text(rings, tests);
-  const RingsFile back = parse_rings(text, "ящик.tsv");
-  ASSERT_FALSE(back.error.has_value()) << rings_file_error_text(*back.error) << "\n" << text;
-  ASSERT_EQ(back.rings.size(), rings.size());
-  for (std::size_t i = 0; i < rings.size(); ++i) {
-    SCOPED_TRACE(rings[i].name);
-    EXPECT_EQ(back.rings[i].name, rings[i].name);
-    EXPECT_EQ(back.rings[i].outer_d_mm, rings[i].outer_d_mm);
-    EXPECT_EQ(back.rings[i].inner_d_mm, rings[i].inner_d_mm);
-    EXPECT_EQ(back.rings[i].height_mm, rings[i].height_mm);
-    EXPECT_EQ(back.rings[i].quantity, rings[i].quantity);
-    EXPECT_EQ(back.rings[i].material, rings[i].material);
-    EXPECT_EQ(back.rings[i].mu, rings[i].mu);
-    EXPECT_EQ(back.tests[i].inductance_uh, tests[i].inductance_uh);
-    EXPECT_EQ(back.tests[i].turns, tests[i].turns);
-  }
-  // Lines carry only the fields they need, "-" before a later one.
-  EXPECT_NE(text.find("\nplain\t32\t20\t9\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\nв феррите\t40\t24\t16\t-\tN87\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("\nнамотанное\t32\t20\t9\t12\t2000НМ\t-\t186,121\t10\n"), std::string::npos)
-      << text;
 }
 
 TEST(RingsToConsider, AnOwnRingOfAStandardSizeStandsInItsPlaceOnce) {

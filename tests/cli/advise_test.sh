@@ -25,7 +25,7 @@ worked=(--b=0,2 --supply=310 --freq=50 --load=12:2 --load=5:1 --load=24:0,5)
 # The worked example: the whole table, byte for byte.
 "${advise[@]}" "${worked[@]}" >"$tmp/worked.txt"
 expect "worked example: exit status" 0 $?
-diff -u "$here/advise_worked.txt" "$tmp/worked.txt" >"$tmp/worked.diff" || { fail "worked example table"; cat "$tmp/worked.diff"; }
+diff -u "$here/advise/unchanged/worked.out" "$tmp/worked.txt" >"$tmp/worked.diff" || { fail "worked example table"; cat "$tmp/worked.diff"; }
 
 # The same with each option spelt apart and the point as separator.
 "${advise[@]}" --b 0.2 --supply 310 --freq 50 --load 12:2 --load 5:1 --load 24:0.5 >"$tmp/apart.txt"

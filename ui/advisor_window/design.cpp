@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "advice/words/input_text.h"
+#include "advice/words/typed_text.h"
 
 namespace advisor_window {
 
@@ -16,8 +16,8 @@ bool sameRing(const advice::Ring& a, const advice::Ring& b) {
 }  // namespace
 
 advice::SavedDesign designOf(const FormTexts& form, const DesignExtras& extras,
-                        std::span<const advice::Ring> ownRings,
-                        std::span<const advice::TestWinding> ownTests) {
+                             std::span<const advice::Ring> ownRings,
+                             std::span<const advice::TestWinding> ownTests) {
   advice::SavedDesign design;
   design.options = formOptions(form);
   design.options.insert(design.options.end(), extras.other.begin(), extras.other.end());

@@ -33,8 +33,8 @@ struct DesignExtras {
 // The design of the form and its extras, with the rings the window holds
 // (`ownRings`, `ownTests` one per ring or none) before the extras' rings.
 advice::SavedDesign designOf(const FormTexts& form, const DesignExtras& extras,
-                        std::span<const advice::Ring> ownRings = {},
-                        std::span<const advice::TestWinding> ownTests = {});
+                             std::span<const advice::Ring> ownRings = {},
+                             std::span<const advice::TestWinding> ownTests = {});
 
 struct DesignReading {
   FormTexts form;

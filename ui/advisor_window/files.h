@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "advice/words/input_text.h"
+#include "advice/formats/rings_file.h"
 
 namespace advisor_window {
 

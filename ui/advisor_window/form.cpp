@@ -7,6 +7,7 @@
 #include "advice/options/choices.h"
 #include "advice/own_rings.h"
 #include "advice/words/text.h"
+#include "advice/words/typed_text.h"
 
 namespace advisor_window {
 

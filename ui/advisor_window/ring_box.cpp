@@ -15,8 +15,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "advice/words/input_text.h"
+#include "advice/formats/rings_file.h"
 #include "advice/words/text.h"
+#include "advice/words/typed_text.h"
 #include "ui/advisor_window/files.h"
 #include "ui/advisor_window/panel_widgets.h"
 #include "ui/advisor_window/qt_text.h"
@@ -232,7 +233,7 @@ std::vector<advice::TestWinding> RingBoxModel::tests() const {
 }
 
 QString RingBoxModel::readCell(int column, const QString& text, advice::Ring& ring,
-                             advice::TestWinding& test) {
+                               advice::TestWinding& test) {
   const Field field = kColumns[static_cast<std::size_t>(column)].field;
   double value = 0;
   switch (column) {
@@ -313,7 +314,7 @@ bool RingBoxModel::setData(const QModelIndex& index, const QVariant& value, int 
 }
 
 RingBoxDialog::RingBoxDialog(RingBoxModel* drawer, FileQuestion askImport, FileQuestion askExport,
-                           QWidget* parent)
+                             QWidget* parent)
     : QDialog(parent),
       drawer_(drawer),
       askImport_(std::move(askImport)),
@@ -402,8 +403,8 @@ void RingBoxDialog::createFields() {
   fields_[RingBoxModel::material]->setCompleter(completer);
   fields_[RingBoxModel::material]->setPlaceholderText(u("неизвестен"));
   fields_[RingBoxModel::mu]->setToolTip(u("Измеренная μ; или оставьте пусто и введите пробную "
-                                        "обмотку: ") +
-                                      qText(advice::mu_formula_text()));
+                                          "обмотку: ") +
+                                        qText(advice::mu_formula_text()));
   auto* add = new QPushButton(u("&Добавить"), this);
   add->setObjectName(QStringLiteral("drawerAdd"));
   add->setAutoDefault(false);

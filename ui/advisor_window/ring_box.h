@@ -1,5 +1,5 @@
 // The drawer of rings: the user's own rings as the advisor keeps them, in a
-// rings file (input_text.h) in the user's data folder, edited in a dialog of
+// rings file (rings_file.h) in the user's data folder, edited in a dialog of
 // its own. Each change is written at once (QSaveFile: a failed write leaves
 // the file as it was and says why). A ring is added whole from the fields
 // below the table; a cell of the table is changed in place, and a value that
@@ -99,7 +99,7 @@ class RingBoxDialog : public QDialog {
   using FileQuestion = std::function<QString(QWidget* parent, const QString& suggested)>;
 
   RingBoxDialog(RingBoxModel* drawer, FileQuestion askImport, FileQuestion askExport,
-               QWidget* parent = nullptr);
+                QWidget* parent = nullptr);
 
   // Adds the ring the fields below the table describe; false, with the
   // reason shown, when they do not describe one.

@@ -88,6 +88,32 @@ TEST(ParseMaterials, ABadLineNamesFileLineAndFieldAndKeepsNoMaterial) {
   }
 }
 
+// Some editors begin a UTF-8 file with a byte-order mark: the file reads as
+// without it. Anywhere else the mark is text, and no kind of line.
+TEST(ParseMaterials, AByteOrderMarkAtTheStartReadsAsWithout) {
+  const std::string content =
+      "material\tN87\t0,39\t2200\t25\t140\tмой справочник\n"
+      "loss\t10\t100\t12,5\t1,3\t2,6\t100\n";
+  const MaterialsFile plain = parse_materials(content, "мои.tsv");
+  const MaterialsFile marked = parse_materials("\xEF\xBB\xBF" + content, "мои.tsv");
+  ASSERT_FALSE(plain.error.has_value()) << plain.error->message();
+  ASSERT_FALSE(marked.error.has_value()) << marked.error->message();
+  ASSERT_EQ(marked.materials.size(), 1u);
+  const Ferrite& a = plain.materials[0];
+  const Ferrite& b = marked.materials[0];
+  EXPECT_EQ(b.name, a.name);
+  EXPECT_EQ(b.bsat_100c_t, a.bsat_100c_t);
+  EXPECT_EQ(b.mu_i, a.mu_i);
+  EXPECT_EQ(b.source, a.source);
+  ASSERT_EQ(b.rows.size(), 1u);
+  EXPECT_EQ(b.rows[0].k, a.rows[0].k);
+  EXPECT_EQ(b.rows[0].fixed_temp_c, a.rows[0].fixed_temp_c);
+
+  EXPECT_EQ(parse_materials(content + "\xEF\xBB\xBFmaterial\tx\n", "мои.tsv").error->message(),
+            "Файл «мои.tsv», строка 3, поле вид строки: «\xEF\xBB\xBFmaterial» — ни «material», "
+            "ни «loss»");
+}
+
 TEST(ParseMaterials, AFileWithoutAMaterialIsAnError) {
   EXPECT_EQ(parse_materials("# nothing yet\n\n", "мои.tsv").error->message(),
             "Файл «мои.tsv»: нет ни одной строки material");

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/formats/json.h"
+#include "advice/formats/advice_json.h"
 #include "advice/words/report.h"
 #include "advice/words/text.h"
 #include "cli/advise/command_line.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
-#include "advice/physics/core_loss.h"
 #include "advice/ferrite.h"
+#include "advice/physics/core_loss.h"
 
 namespace {
 

@@ -1,20 +1,15 @@
-// The records of the advice and their layouts: the command line's text, the
-// report of one ring, and JSON with numbers that read back as they were.
+// The records of the advice and their layouts: the command line's text and
+// the report of one ring.
 #include "advice/words/report.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "advice/formats/json.h"
 #include "advice/words/text.h"
 
 namespace {
@@ -22,24 +17,6 @@ namespace {
 using namespace advice;
 
 const Inputs kWorked = {0.2, 310, 50, {{{12, 2}, {5, 1}, {24, 0.5}}}};
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-TEST(NumberText, JsonNumbersReadBackToTheSameDouble) {
-  EXPECT_EQ(json_number(53.3), "53.3");
-  EXPECT_EQ(json_number(1.0 / 3), "0.3333333333333333");
-  EXPECT_EQ(json_number(kNaN), "null");
-  EXPECT_EQ(json_number(-INFINITY), "null");
-  for (double value : {113.09733552888001, 0.1 + 0.2, 5e-324, 1.7976931348623157e308, -0.0}) {
-    SCOPED_TRACE(value);
-    const double back = std::strtod(json_number(value).c_str(), nullptr);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(back), std::bit_cast<std::uint64_t>(value));
-  }
-}
-
-TEST(NumberText, JsonStringsEscapeQuotesBackslashesAndControls) {
-  EXPECT_EQ(json_string("К\"1\"\n"), "\"К\\\"1\\\"\\n\"");
-  EXPECT_EQ(json_string("a\\b\t\x7f"), "\"a\\\\b\\u0009\\u007f\"");
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

@@ -15,9 +15,9 @@
 #include <memory>
 #include <ostream>
 
+#include "tests/ui/platform/font_helpers.h"
 #include "ui/advisor_window/advisor_window.h"
 #include "ui/advisor_window/form.h"
-#include "tests/ui/platform/font_helpers.h"
 
 class AdvisorWindowTest : public ::testing::Test {
  protected:

@@ -19,8 +19,8 @@
 
 #include "advice/words/report.h"
 #include "tests/ui/advisor_window/advisor_test.h"
-#include "ui/platform/mnemonic_keys.h"
 #include "ui/advisor_window/tables.h"
+#include "ui/platform/mnemonic_keys.h"
 
 namespace {
 

@@ -160,6 +160,48 @@ TEST_F(ReportTest, CommandLineClipboardAndPdfSayTheSameLineForLine) {
   }
 }
 
+// The clipboard text and the PDF's text of three designs, byte for byte as
+// the window wrote them before the advice's files moved into rooms (the PDF's
+// as the paginated report of 90598f9 wrote it).
+TEST_F(ReportTest, ClipboardAndPdfTextAreAsBefore) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> choices;  // a drop-down and its value
+    std::vector<std::pair<Field, const char*>> fields;
+  };
+  const std::vector<Case> cases = {
+      {"worked", {}, {}},
+      {"n87", {{"material", "N87"}}, {{Field::frequency, "100"}, {Field::maxRise, "1"}}},
+      {"pwm_centre_tap",
+       {{"regulation", "pwm"}, {"rectifier", "centre-tap"}},
+       {{Field::supplyMin, "250"}, {Field::dutyMax, "0,8"}, {Field::diodeDrop, "0,7"}}},
+  };
+  const auto before = [](const char* name, const char* kind) {
+    QFile file(QStringLiteral(ZELOVIT_TEST_DATA "/unchanged/%1.%2.txt")
+                   .arg(QLatin1String(name), QLatin1String(kind)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return QString::fromUtf8(file.readAll());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window->close();
+    QFile::remove(settingsPath);
+    reopen();
+    find<QToolButton>("optionsToggle")->setChecked(true);
+    for (const auto& [name, value] : c.choices) {
+      QComboBox* choice = find<QComboBox>(name);
+      ASSERT_GE(choice->findData(QString::fromLatin1(value)), 0) << value;
+      choice->setCurrentIndex(choice->findData(QString::fromLatin1(value)));
+    }
+    for (const auto& [f, text] : c.fields) typeInto(f, u(text));
+    EXPECT_EQ(window->reportText(), before(c.name, "clipboard"));
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(window->savePdf(pdf));
+    // The footer carries the day's date; the rest of every page as before.
+    EXPECT_EQ(withoutFooters(pdfText(pdf)), before(c.name, "pdf"));
+  }
+}
+
 // A report longer than a page flows onto the next: the drawing with its
 // caption on some page, never squeezed below a size one can read, a footer on
 // every page, and the windings table at 8 pt at least. The worked example and

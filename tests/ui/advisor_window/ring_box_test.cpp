@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "advice/words/input_text.h"
+#include "advice/words/typed_text.h"
 #include "tests/ui/advisor_window/advisor_test.h"
 #include "ui/advisor_window/tables.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/numeric_text.h"
-#include "tests/ui/platform/heard.h"
 #include "tests/ui/gui_test.h"
+#include "tests/ui/platform/heard.h"
 #include "ui/main_window/main_window.h"
 #include "ui/platform/controls.h"
 

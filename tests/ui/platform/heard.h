@@ -13,9 +13,7 @@
 
 class Heard : public QObject {
  public:
-  explicit Heard(platform::Announcer* voice) : voice_(voice) {
-    voice_->installEventFilter(this);
-  }
+  explicit Heard(platform::Announcer* voice) : voice_(voice) { voice_->installEventFilter(this); }
 
   QStringList said;
 

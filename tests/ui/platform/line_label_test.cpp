@@ -12,7 +12,6 @@
 
 #include "tests/ui/platform/font_helpers.h"
 
-
 namespace {
 
 struct Case {

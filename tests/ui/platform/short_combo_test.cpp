@@ -13,7 +13,6 @@
 
 #include "tests/ui/platform/font_helpers.h"
 
-
 namespace {
 
 struct Case {

@@ -1,104 +1,16 @@
-// Numbers, names and the user's rings file as the user writes them.
-#include "advice/words/input_text.h"
+// The user's rings file: read around comments, blank lines, line endings and
+// a byte-order mark, each bad field named in Russian, and written back so that
+// it reads as it was.
+#include "advice/formats/rings_file.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
-
-#include "advice/words/text.h"
+#include <vector>
 
 namespace {
 
 using namespace advice;
-
-TEST(ParseDecimal, TakesEitherSeparatorAndRejectsWhatIsNotAFiniteNumber) {
-  struct Case {
-    const char* text;
-    std::optional<double> value;
-  };
-  const Case cases[] = {
-      {"0,2", 0.2},
-      {"0.2", 0.2},
-      {" 17.5 ", 17.5},
-      {"+5", 5},
-      {"-20", -20},
-      {",5", 0.5},
-      {"5.", 5},
-      {"1e3", 1000},
-      {"2,5E-1", 0.25},
-      {"1,5.2", std::nullopt},
-      {"", std::nullopt},
-      {" ", std::nullopt},
-      {"inf", std::nullopt},
-      {"nan", std::nullopt},
-      {"+-5", std::nullopt},
-      {"--5", std::nullopt},
-      {"1e", std::nullopt},
-      {"1e400", std::nullopt},
-      {"0x10", std::nullopt},
-      {"12 V", std::nullopt},
-      {"٣", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(parse_decimal(c.text), c.value);
-  }
-}
-
-// A text that does not read says why: not a number at all, or a number no
-// double holds, told apart by where its first significant digit stands.
-TEST(ReadDecimal, SaysWhetherATextIsNoNumberOrOneBeyondADouble) {
-  struct Case {
-    const char* text;
-    NumberProblem problem;
-    const char* message;  // as not_a_number_text words it
-  };
-  const Case cases[] = {
-      {"1e400", NumberProblem::too_large, "«1e400» — слишком большое число"},
-      {"-1e400", NumberProblem::too_large, "«-1e400» — слишком большое число"},
-      {"0,01e311", NumberProblem::too_large, "«0,01e311» — слишком большое число"},
-      {"123456789e99999999999999999999", NumberProblem::too_large,
-       "«123456789e99999999999999999999» — слишком большое число"},
-      {"1e-400", NumberProblem::too_small, "«1e-400» — слишком близко к нулю"},
-      {"1000e-330", NumberProblem::too_small, "«1000e-330» — слишком близко к нулю"},
-      {"0,2x", NumberProblem::not_a_number, "«0,2x» — не число"},
-      {"inf", NumberProblem::not_a_number, "«inf» — не число"},
-      {"1e", NumberProblem::not_a_number, "«1e» — не число"},
-      {"", NumberProblem::not_a_number, "«» — не число"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const DecimalReading reading = read_decimal(c.text);
-    EXPECT_FALSE(reading.value.has_value());
-    EXPECT_EQ(reading.problem, c.problem);
-    EXPECT_EQ(not_a_number_text(c.text), c.message);
-  }
-  // The largest and the least a double holds still read, and zero is no problem at all.
-  EXPECT_EQ(read_decimal("1.7976931348623157e308").value, 1.7976931348623157e308);
-  EXPECT_EQ(read_decimal("0e999999").problem, NumberProblem::none);
-  EXPECT_EQ(read_decimal("0,2").value, 0.2);
-}
-
-TEST(FoldName, CyrillicLookAlikesAreTheirLatinCapitals) {
-  EXPECT_EQ(fold_name("К"), "K");
-  EXPECT_EQ(fold_name("к"), "K");
-  EXPECT_EQ(fold_name("tx"), "TX");
-  EXPECT_EQ(fold_name("2000нм"), "2000HM");
-  EXPECT_EQ(fold_name("2500НМС"), "2500HMC");
-  EXPECT_EQ(fold_name("3С90"), "3C90");
-  EXPECT_EQ(fold_name("Ж"), "Ж");  // no look-alike: kept as it is
-}
-
-TEST(PrintableUtf8, RejectsMalformedSequencesAndControls) {
-  EXPECT_TRUE(printable_utf8("К32×20×9 моё"));
-  EXPECT_FALSE(printable_utf8("a\x01"));
-  EXPECT_FALSE(printable_utf8("\xff"));
-  EXPECT_FALSE(printable_utf8("\xd0"));          // cut short
-  EXPECT_FALSE(printable_utf8("\xc0\xaf"));      // overlong "/"
-  EXPECT_FALSE(printable_utf8("\xed\xa0\x80"));  // a UTF-16 surrogate
-  EXPECT_FALSE(printable_utf8("\xc2\x85"));      // C1 control NEL
-}
 
 TEST(ParseRings, ReadsRingsAroundCommentsBlankLinesAndLineEndings) {
   const RingsFile file = parse_rings(
@@ -224,6 +136,46 @@ TEST(ParseRings, ABadLineNamesFileLineAndFieldAndKeepsNoRing) {
     EXPECT_EQ(rings_file_error_text(*file.error), c.error);
     EXPECT_TRUE(file.rings.empty());
   }
+}
+
+TEST(RingsFileText, ReadsBackAsWrittenAndStaysFourColumnsWithoutExtras) {
+  std::vector<Ring> rings = {
+      {.name = "plain", .outer_d_mm = 32, .inner_d_mm = 20, .height_mm = 9},
+      {.name = "счётом", .outer_d_mm = 25.3, .inner_d_mm = 14.8, .height_mm = 10, .quantity = 3},
+      {.name = "в феррите", .outer_d_mm = 40, .inner_d_mm = 24, .height_mm = 16, .material = "N87"},
+      {.name = "измеренное", .outer_d_mm = 16, .inner_d_mm = 9.6, .height_mm = 6.3, .mu = 2345.5},
+      {.name = "намотанное",
+       .outer_d_mm = 32,
+       .inner_d_mm = 20,
+       .height_mm = 9,
+       .quantity = 12,
+       .material = "2000НМ"},
+  };
+  std::vector<TestWinding> tests(rings.size());
+  tests[4] = {186.121, 10};
+  rings[4].mu = mu_from_test_winding(rings[4], tests[4]);
+
+  const std::string text = rings_file_text(rings, tests);
+  const RingsFile back = parse_rings(text, "ящик.tsv");
+  ASSERT_FALSE(back.error.has_value()) << rings_file_error_text(*back.error) << "\n" << text;
+  ASSERT_EQ(back.rings.size(), rings.size());
+  for (std::size_t i = 0; i < rings.size(); ++i) {
+    SCOPED_TRACE(rings[i].name);
+    EXPECT_EQ(back.rings[i].name, rings[i].name);
+    EXPECT_EQ(back.rings[i].outer_d_mm, rings[i].outer_d_mm);
+    EXPECT_EQ(back.rings[i].inner_d_mm, rings[i].inner_d_mm);
+    EXPECT_EQ(back.rings[i].height_mm, rings[i].height_mm);
+    EXPECT_EQ(back.rings[i].quantity, rings[i].quantity);
+    EXPECT_EQ(back.rings[i].material, rings[i].material);
+    EXPECT_EQ(back.rings[i].mu, rings[i].mu);
+    EXPECT_EQ(back.tests[i].inductance_uh, tests[i].inductance_uh);
+    EXPECT_EQ(back.tests[i].turns, tests[i].turns);
+  }
+  // Lines carry only the fields they need, "-" before a later one.
+  EXPECT_NE(text.find("\nplain\t32\t20\t9\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nв феррите\t40\t24\t16\t-\tN87\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nнамотанное\t32\t20\t9\t12\t2000НМ\t-\t186,121\t10\n"), std::string::npos)
+      << text;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "advice/formats/json.h"
+#include "advice/formats/advice_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "advice/formats/json_writer.h"
 #include "advice/options/choices.h"
 #include "advice/words/text.h"
 
@@ -47,93 +47,45 @@ std::string_view shortfall_key(Shortfall shortfall) {
   return {};
 }
 
-// A small JSON writer: objects and arrays with two-space indentation.
-class Json {
- public:
-  void open(char bracket) {
-    out_ += bracket;
-    ++depth_;
-    first_ = true;
-  }
-  void close(char bracket) {
-    --depth_;
-    if (!first_) newline();
-    out_ += bracket;
-    first_ = false;
-  }
-  void key(std::string_view name) {
-    item();
-    out_ += json_string(name) + ": ";
-  }
-  void item() {
-    if (!first_) out_ += ',';
-    newline();
-    first_ = false;
-  }
-  // A member with its value text.
-  void member(std::string_view name, std::string_view value) {
-    key(name);
-    out_ += value;
-    first_ = false;
-  }
-  // A value in an array, after item().
-  void member_value(std::string_view value) { out_ += value; }
-  void number(std::string_view name, double value) { member(name, json_number(value)); }
-  void integer(std::string_view name, long long value) { member(name, std::to_string(value)); }
-  void boolean(std::string_view name, bool value) { member(name, value ? "true" : "false"); }
-  void string(std::string_view name, std::string_view value) { member(name, json_string(value)); }
-  std::string text() && { return std::move(out_) + '\n'; }
-
- private:
-  void newline() {
-    out_ += '\n';
-    out_.append(2 * depth_, ' ');
-  }
-  std::string out_;
-  int depth_ = 0;
-  bool first_ = true;
-};
 
 // The converter assumed, in the words of the command line's options.
-void converter_json(Json& json, const Advice& advice) {
+void converter_json(JsonWriter& json, const Advice& advice) {
   const Converter& c = advice.options.converter;
   json.key("converter");
-  json.open('{');
+  json.open_object();
   json.string("regulation", choice_name(kRegulationChoices, c.regulation));
   json.number("supply_min_v", c.supply_min(advice.inputs.u_supply_v));
   json.number("supply_max_v", advice.inputs.u_supply_v);
   json.number("duty_max", c.duty_max);
   json.string("rectifier", choice_name(kRectifierChoices, c.rectifier));
   json.number("diode_drop_v", c.diode_drop_v);
-  json.close('}');
+  json.close();
 }
 
 // The construction and, where reinforced insulation is needed, what it asks.
-void insulation_json(Json& json, const Advice& advice) {
+void insulation_json(JsonWriter& json, const Advice& advice) {
   json.key("insulation");
-  json.open('{');
+  json.open_object();
   json.string("construction", choice_name(kInsulationChoices, advice.insulation));
   json.boolean("reinforced_required", advice.reinforced_required);
   const std::optional<ReinforcedInsulation>& r = advice.reinforced;
   json.number("creepage_mm", r ? r->creepage_mm : kNotComputed);
   json.number("clearance_mm", r ? r->clearance_mm : kNotComputed);
   json.number("test_voltage_v", r ? r->test_voltage_v : kNotComputed);
-  json.member(
-      "source",
-      r ? json_string(reinforced_tables_text() + "; " + reinforced_conditions_text()) : "null");
+  json.string_if("source", r.has_value(),
+                 r ? reinforced_tables_text() + "; " + reinforced_conditions_text() : "");
   if (advice.insulation == Insulation::tape) {
     json.integer("tape_layers", advice.options.tape.layers);
     json.number("tape_thickness_mm", advice.options.tape.thickness_mm);
   }
-  json.close('}');
+  json.close();
 }
 
-void winding_json(Json& json, const Winding& w, bool wound, double leads_mm) {
-  json.item();
-  json.open('{');
+void winding_json(JsonWriter& json, const Winding& w, bool wound, double leads_mm) {
+  json.open_object();
   json.string("name", w.number == 0 ? "primary" : "secondary" + std::to_string(w.number));
   json.number("turns_exact", w.turns_exact);
-  json.member("turns", wound ? std::to_string(w.turns) : "null");
+  json.integer_if("turns", wound, w.turns);
   json.number("u_target_v", w.u_target_v);
   json.number("u_actual_v", w.u_actual_v);
   json.number("deviation_pct", w.deviation_pct);
@@ -148,11 +100,11 @@ void winding_json(Json& json, const Winding& w, bool wound, double leads_mm) {
   json.number("duty_at_max", w.duty_at_max);
   json.number("wire_exact_mm", w.wire_exact_mm);
   json.number("wire_mm", wound ? w.wire.nominal_mm : kNotComputed);
-  json.member("strands", wound ? std::to_string(w.wire.strands) : "null");
+  json.integer_if("strands", wound, w.wire.strands);
   json.number("overall_d_mm", wound ? w.wire.overall_mm : kNotComputed);
   json.number("insulated_d_mm", wound ? w.wire.overall_mm : kNotComputed);
   json.boolean("triple_insulated", wound && w.wire.triple_insulated);
-  json.member("layers", wound ? std::to_string(w.layers) : "null");
+  json.integer_if("layers", wound, w.layers);
   json.number("length_m", w.length_m);
   json.number("leads_mm", wound ? leads_mm : kNotComputed);
   json.number("cut_m", w.cut_m);
@@ -162,7 +114,7 @@ void winding_json(Json& json, const Winding& w, bool wound, double leads_mm) {
   json.number("fr", w.fr);
   json.number("r_ac_ohm", w.r_ac_ohm);
   json.number("loss_w", w.loss_w);
-  json.close('}');
+  json.close();
 }
 
 std::string_view steady_key(SteadyEnd end) {
@@ -179,7 +131,7 @@ std::string_view steady_key(SteadyEnd end) {
 
 // The core, the steady state and the magnetizing current; null where not
 // worked out, so that every ring has the same members.
-void thermal_json(Json& json, const RingAdvice& r) {
+void thermal_json(JsonWriter& json, const RingAdvice& r) {
   const Thermal none;
   const Thermal& t = r.thermal ? *r.thermal : none;
   const bool steady = std::isfinite(t.pv_mw_cm3);
@@ -191,15 +143,14 @@ void thermal_json(Json& json, const RingAdvice& r) {
   json.number("surface_cm2", t.surface_cm2);
   json.number("core_temp_c", t.core_temp_c);
   json.number("delta_t_k", t.delta_t_k);
-  json.member("iterations", steady ? std::to_string(t.iterations) : "null");
-  json.member("steady_state", steady ? json_string(steady_key(t.steady)) : "null");
+  json.integer_if("iterations", steady, t.iterations);
+  json.string_if("steady_state", steady, steady_key(t.steady));
   json.boolean("thermal_runaway", steady && t.runaway());
   json.number("pv_mw_cm3", t.pv_mw_cm3);
   json.number("core_loss_w", t.core_loss_w);
   json.number("total_loss_w", t.total_loss_w);
   json.number("suggested_b_t", t.suggested_b_t);
-  json.member("suggested_turns",
-              std::isfinite(t.suggested_b_t) ? std::to_string(t.suggested_turns) : "null");
+  json.integer_if("suggested_turns", std::isfinite(t.suggested_b_t), t.suggested_turns);
   const Magnetizing m = r.magnetizing.value_or(Magnetizing{});
   json.number("al_nh", m.al_nh);
   json.number("lm_mh", m.lm_mh);
@@ -211,10 +162,10 @@ void thermal_json(Json& json, const RingAdvice& r) {
 }
 
 // The material asked for: its data as the advice uses them.
-void material_json(Json& json, const Ferrite* material) {
-  if (material == nullptr) return json.member("material", "null");
+void material_json(JsonWriter& json, const Ferrite* material) {
+  if (material == nullptr) return json.null("material");
   json.key("material");
-  json.open('{');
+  json.open_object();
   json.string("name", material->name);
   json.string("source", material->source);
   json.number("bsat_100c_t", material->bsat_100c_t);
@@ -222,10 +173,9 @@ void material_json(Json& json, const Ferrite* material) {
   json.number("t_min_c", material->temperatures.low_c);
   json.number("t_max_c", material->temperatures.high_c);
   json.key("rows");
-  json.open('[');
+  json.open_array();
   for (const LossRow& row : material->rows) {
-    json.item();
-    json.open('{');
+    json.open_object();
     json.number("f_min_khz", row.f_min_khz);
     json.number("f_max_khz", row.f_max_khz);
     json.number("k", row.k);
@@ -235,15 +185,14 @@ void material_json(Json& json, const Ferrite* material) {
     json.number("ct1", row.ct1);
     json.number("ct2", row.ct2);
     json.number("fixed_temp_c", row.fixed_temp_c);
-    json.close('}');
+    json.close();
   }
-  json.close(']');
-  json.close('}');
+  json.close();
+  json.close();
 }
 
-void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recommended) {
-  json.item();
-  json.open('{');
+void ring_json(JsonWriter& json, const Advice& advice, const RingAdvice& r, bool recommended) {
+  json.open_object();
   json.string("name", r.ring.name);
   json.string("series", series_name(r.ring.series));
   json.number("outer_d_mm", r.ring.outer_d_mm);
@@ -262,11 +211,11 @@ void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recom
   json.boolean("made_in_material", r.made_in_material);
   if (r.wound) {
     json.key("turns_search");
-    json.open('{');
+    json.open_object();
     json.integer("n1_min", r.search.n1_min);
     json.integer("n1_max", r.search.n1_max);
     json.boolean("acceptable", r.acceptable());
-    json.close('}');
+    json.close();
   }
   json.number("b_actual_t", r.b_actual_t);
   json.boolean("saturates", r.wound && r.saturates);
@@ -285,41 +234,39 @@ void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recom
   json.number("insulation_mm2", r.fit.insulation_mm2);
   thermal_json(json, r);
   json.key("warnings");
-  json.open('[');
+  json.open_array();
   for (const std::string& warning : warning_texts(r, advice)) {
-    json.item();
-    json.member_value(json_string(warning));
+    json.string(warning);
   }
-  json.close(']');
+  json.close();
   json.key("windings");
-  json.open('[');
+  json.open_array();
   for (const Winding& w : r.windings) winding_json(json, w, r.wound, advice.options.leads_mm);
-  json.close(']');
-  json.close('}');
+  json.close();
+  json.close();
 }
 
-void request_json(Json& json, const ReportRequest& request) {
+void request_json(JsonWriter& json, const ReportRequest& request) {
   const Inputs& in = request.advice.inputs;
   json.key("inputs");
-  json.open('{');
+  json.open_object();
   json.number("b_max_t", in.b_max_t);
   json.number("u_supply_v", in.u_supply_v);
   json.number("f_khz", in.f_khz);
   json.key("loads");
-  json.open('[');
+  json.open_array();
   for (const Load& load : in.loads) {
     if (!load.used()) continue;
-    json.item();
-    json.open('{');
+    json.open_object();
     json.number("voltage_v", load.voltage_v);
     json.number("current_a", load.current_a);
-    json.close('}');
+    json.close();
   }
-  json.close(']');
-  json.close('}');
+  json.close();
+  json.close();
   const Options& o = request.advice.options;
   json.key("options");
-  json.open('{');
+  json.open_object();
   json.number("ku", o.ku);
   json.integer("grade", o.grade);
   json.number("winding_temp_c", o.winding_temp_c);
@@ -327,7 +274,7 @@ void request_json(Json& json, const ReportRequest& request) {
   json.number("ambient_c", o.ambient_c);
   json.number("max_rise_k", o.max_rise_k);
   json.boolean("all", request.all);
-  json.close('}');
+  json.close();
   json.number("tolerance_pct", o.tolerance_pct);
   converter_json(json, request.advice);
   insulation_json(json, request.advice);
@@ -337,61 +284,36 @@ void request_json(Json& json, const ReportRequest& request) {
       request.advice.saturation_source == SaturationSource::material ? "material" : "general");
   material_json(json, o.material ? &*o.material : nullptr);
   const std::string_view note = loss_note(request.advice.loss_estimate);
-  json.member("loss_note", note.empty() ? "null" : json_string(note));
+  json.string_if("loss_note", !note.empty(), note);
 }
 
 }  // namespace
 
-std::string json_number(double value) {
-  if (!std::isfinite(value)) return "null";
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-std::string json_string(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      static constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
 std::string advice_json(const ReportRequest& request) {
   const Advice& advice = request.advice;
+  JsonWriter json;
   // A ring by its place among the listed rings; null when it is none of them.
-  const auto listed_place = [&](std::optional<std::size_t> ring) -> std::string {
-    if (!ring || !listed(advice.rings[*ring], request.all)) return "null";
+  const auto listed_place = [&](std::string_view name, std::optional<std::size_t> ring) {
+    const bool shown = ring && listed(advice.rings[*ring], request.all);
     std::size_t before = 0;
-    for (std::size_t i = 0; i < *ring; ++i) before += listed(advice.rings[i], request.all) ? 1 : 0;
-    return std::to_string(before);
+    for (std::size_t i = 0; shown && i < *ring; ++i)
+      before += listed(advice.rings[i], request.all) ? 1 : 0;
+    json.integer_if(name, shown, static_cast<long long>(before));
   };
-  Json json;
-  json.open('{');
+  json.open_object();
   request_json(json, request);
   json.number("skin_depth_mm", advice.skin_depth_mm);
-  json.member("recommended", listed_place(advice.recommended));
+  listed_place("recommended", advice.recommended);
   const std::string_view shortfall = shortfall_key(advice.shortfall);
-  json.member("shortfall", shortfall.empty() ? "null" : json_string(shortfall));
-  json.member("closest", listed_place(advice.closest));
+  json.string_if("shortfall", !shortfall.empty(), shortfall);
+  listed_place("closest", advice.closest);
   json.key("rings");
-  json.open('[');
+  json.open_array();
   for (std::size_t i = 0; i < advice.rings.size(); ++i)
     if (listed(advice.rings[i], request.all))
       ring_json(json, advice, advice.rings[i], advice.recommended == i);
-  json.close(']');
-  json.close('}');
+  json.close();
+  json.close();
   return std::move(json).text();
 }
 
