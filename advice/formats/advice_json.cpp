@@ -47,7 +47,6 @@ std::string_view shortfall_key(Shortfall shortfall) {
   return {};
 }
 
-
 // The converter assumed, in the words of the command line's options.
 void converter_json(JsonWriter& json, const Advice& advice) {
   const Converter& c = advice.options.converter;

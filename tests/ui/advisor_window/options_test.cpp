@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "advice/advice.h"
-#include "advice/formats/design_file.h"
 #include "advice/formats/advice_json.h"
+#include "advice/formats/design_file.h"
 #include "advice/options/choices.h"
 #include "advice/words/report.h"
 #include "advice/words/text.h"
