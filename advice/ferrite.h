@@ -40,11 +40,18 @@ struct LossRow {
   // With ct 1, 0, 0: the one temperature at which k holds, as its source gives
   // it; NaN when ct0…ct2 describe the temperature.
   double fixed_temp_c = std::numeric_limits<double>::quiet_NaN();
+  // The largest |model ÷ point − 1| over the makers' points of the row's range
+  // (advice/ferrite_points.csv); NaN where no maker's point is known. Above
+  // kLossErrorBound the advice says its loss is approximate.
+  double max_error = std::numeric_limits<double>::quiet_NaN();
 
   double temperature_factor(double temp_c) const {
     return ct0 - ct1 * temp_c + ct2 * temp_c * temp_c;
   }
 };
+
+// How far a row may stray from its maker's points and still count as held to them.
+inline constexpr double kLossErrorBound = 0.15;
 
 // The temperatures over which a ferrite's loss data hold, °C, low < high.
 struct TemperatureRange {

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "advice/physics/insulation_data.h"
 #include "advice/formats/json.h"
 #include "advice/own_rings.h"
+#include "advice/physics/insulation_data.h"
 
 namespace advice {
 
@@ -590,6 +590,18 @@ std::string_view mu_formula_text() {
          "эффективные длина магнитного пути и сечение кольца.";
 }
 
+std::string rough_loss_text(const Ferrite& material, double f_khz) {
+  const LossRow* row = f_khz > 0 ? loss_row(material, f_khz) : nullptr;
+  if (row == nullptr) return {};
+  if (std::isnan(row->max_error))
+    return "Данные о потерях приблизительны: точек изготовителя для " + material.name +
+           " не найдено";
+  if (row->max_error <= kLossErrorBound) return {};
+  return "Данные о потерях приблизительны: на " + decimal_text(row->f_min_khz) + "–" +
+         decimal_text(row->f_max_khz) + " кГц модель расходится с точками изготовителя до " +
+         decimal_text(std::round(row->max_error * 100)) + " %";
+}
+
 std::vector<std::string> input_lines(const Advice& advice) {
   const Inputs& inputs = advice.inputs;
   const Options& options = advice.options;
@@ -611,7 +623,11 @@ std::vector<std::string> input_lines(const Advice& advice) {
           ? std::string(no_material_text())
           : "Материал " + options.material->name + ": вокруг " + decimal_text(options.ambient_c) +
                 " °C, допустимый нагрев " + decimal_text(options.max_rise_k) + " K"};
-  if (options.material != nullptr) lines.push_back("Данные материала: " + options.material->source);
+  if (options.material != nullptr) {
+    lines.push_back("Данные материала: " + options.material->source);
+    if (std::string rough = rough_loss_text(*options.material, inputs.f_khz); !rough.empty())
+      lines.push_back(std::move(rough));
+  }
   for (std::string& line : converter_lines(advice)) lines.push_back(std::move(line));
   if (std::string powers = load_power_text(advice); !powers.empty())
     lines.push_back(std::move(powers));
