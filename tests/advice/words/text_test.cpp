@@ -390,3 +390,34 @@ TEST_F(WorkedExample, DrawingLegendNamesEachPart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row that strays from its maker's points by more than 15 %, or has none,
+// makes the report say so; one that holds says nothing.
+TEST(RoughLossText, SaysWhichLossDataAreApproximate) {
+  struct Case {
+    const char* material;
+    double f_khz;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"N87", 100,
+       "Данные о потерях приблизительны: на 0,001–200 кГц модель расходится с точками "
+       "изготовителя до 47 %"},
+      {"3F3", 200,
+       "Данные о потерях приблизительны: на 200–400 кГц модель расходится с точками "
+       "изготовителя до 40 %"},
+      {"N97", 100, "Данные о потерях приблизительны: точек изготовителя для N97 не найдено"},
+      {"N27", 100, ""},
+      {"3C90", 100, ""},
+      {"3F3", 50, ""},
+      {"N27", 30, ""},  // no row: the advice says it has no data
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.material) + " " + std::to_string(c.f_khz));
+    EXPECT_EQ(advice::rough_loss_text(*advice::find_ferrite(c.material), c.f_khz), c.text);
+  }
+}
+
+}  // namespace
