@@ -523,6 +523,7 @@ RingAdvice prepare_ring(const Sizing& d, const Ring& ring) {
   RingAdvice advice;
   advice.ring = ring;
   advice.made_in_material = made_in(d.options, ring);
+  if (d.options.material != nullptr) advice.maker_part = maker_part(ring, d.options.material->name);
   if (d.options.material != nullptr) {
     advice.thermal.emplace();
     if (proper_ring(ring))
@@ -642,7 +643,12 @@ void recommend(Advice& advice) {
     passing = std::move(next);
   }
   if (advice.shortfall == Shortfall::none) {
-    advice.recommended = advice.closest = passing.front();
+    // A ring one has or can buy in the material before a smaller one no maker lists.
+    const auto listed = std::find_if(passing.begin(), passing.end(), [&](std::size_t i) {
+      const RingAdvice& r = advice.rings[i];
+      return r.ring.series == Series::user || r.maker_part.listing == Listing::listed;
+    });
+    advice.recommended = advice.closest = listed != passing.end() ? *listed : passing.front();
   } else if (advice.rings.empty()) {
     advice.shortfall = Shortfall::no_rings;
   } else if (std::all_of(advice.rings.begin(), advice.rings.end(),

@@ -71,14 +71,15 @@
 #include <vector>
 
 #include "advice/catalogue.h"
+#include "advice/ferrite.h"
+#include "advice/options/range.h"
 #include "advice/physics/converter.h"
 #include "advice/physics/core_loss.h"
-#include "advice/ferrite.h"
 #include "advice/physics/insulation.h"
 #include "advice/physics/magnetizing.h"
-#include "advice/options/range.h"
 #include "advice/physics/steps.h"
 #include "advice/physics/thermal.h"
+#include "advice/ring_materials.h"
 #include "engine/errors.h"
 #include "engine/sizing.h"
 
@@ -285,6 +286,8 @@ struct RingAdvice {
   std::vector<Winding> windings;  // when adequate: the primary, then each used secondary
   bool wound = false;             // whole turns, wire, fit and lengths worked out
   bool made_in_material = true;   // a standard ring not made in the chosen material: false
+  // With a material: whether the ring's maker lists it in that material, and the part number.
+  MakerPart maker_part;
   TurnsSearch search;
   double b_actual_t = kNotComputed;  // Bmax·w1_exact/N1
   bool saturates = false;            // b_actual_t at or above the saturation limit
@@ -339,7 +342,8 @@ struct Advice {
   SaturationSource saturation_source = SaturationSource::general;
   // From the smallest overall power up; rings where the calculator faulted last.
   std::vector<RingAdvice> rings;
-  // The first usable ring.
+  // The first usable ring that is the user's own or that its maker lists in the
+  // chosen material; the first usable ring when there is none such.
   std::optional<std::size_t> recommended;
   Shortfall shortfall = Shortfall::no_rings;
   // Without a recommendation, the ring that came nearest: the first that

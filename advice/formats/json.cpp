@@ -264,6 +264,18 @@ void material_json(Json& json, const Ferrite* material) {
   json.close('}');
 }
 
+std::string_view listing_key(Listing listing) {
+  switch (listing) {
+    case Listing::listed:
+      return "listed";
+    case Listing::not_listed:
+      return "not_listed";
+    case Listing::unknown:
+      break;
+  }
+  return "unknown";
+}
+
 void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recommended) {
   json.item();
   json.open('{');
@@ -283,6 +295,12 @@ void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recom
   json.number("u_primary_v", c.u_primary);
   json.number("i_primary_a", c.i_primary);
   json.boolean("made_in_material", r.made_in_material);
+  if (advice.options.material != nullptr) {
+    json.string("maker_listing", listing_key(r.maker_part.listing));
+    json.member("part_number", r.maker_part.listing == Listing::listed
+                                   ? json_string(r.maker_part.part_number)
+                                   : "null");
+  }
   if (r.wound) {
     json.key("turns_search");
     json.open('{');

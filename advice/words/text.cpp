@@ -522,8 +522,18 @@ std::string recommendation_text(const Advice& advice) {
   switch (advice.shortfall) {
     case Shortfall::none: {
       const RingAdvice& r = advice.rings[*advice.recommended];
-      std::string text = "Рекомендуется " + r.ring.name + ": " + power_line(r) +
-                         ", w1 = " + std::to_string(r.windings.front().turns);
+      std::string text = "Рекомендуется " + r.ring.name;
+      if (r.maker_part.listing == Listing::listed)
+        text += " (артикул " + std::string(r.maker_part.part_number) + ")";
+      text += ": " + power_line(r) + ", w1 = " + std::to_string(r.windings.front().turns);
+      if (options.material != nullptr && r.ring.series != Series::user) {
+        if (r.maker_part.listing == Listing::not_listed)
+          text += "; в перечнях изготовителей кольца " + r.ring.name + " из " +
+                  options.material->name + " нет: проверьте, можно ли его купить";
+        else if (r.maker_part.listing == Listing::unknown)
+          text += "; есть ли кольцо " + r.ring.name + " из " + options.material->name +
+                  " у изготовителей, не проверено";
+      }
       // A material without loss data here: the rise could not be held to its limit.
       if (options.material != nullptr && advice.loss_estimate != LossEstimate::estimated)
         text += "; нагрев не проверен: " + std::string(loss_note(advice.loss_estimate));

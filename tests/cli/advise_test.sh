@@ -109,6 +109,9 @@ expect "pwm: exit status" 0 $?
 grep -q "^вторичная 1  2 × 14 (отвод от середины) " "$tmp/pwm.txt" || fail "pwm: 2 × 14 turns"
 grep -q "^Преобразователь: питание от 141 до 311 В, полумост с ШИМ-регулированием" "$tmp/pwm.txt" || fail "pwm: the converter"
 "${advise[@]}" "${pwm[@]}" --json | grep -q '"regulation": "pwm"' || fail "pwm: JSON converter"
+# The maker's part number of a ring listed in the material, in the JSON.
+"${advise[@]}" --b=0.2 --supply=310 --freq=100 --load=5:0.05 --material=N87 --json |
+  grep -q '"part_number": "B64290L0044X087"' || fail "JSON: the maker's part number"
 "${advise[@]}" "${worked[@]/--supply=310/--supply=300..310}" | grep -q "^Внимание: при питании от 300 до 310 В выходы выходят из допуска ±3 %: вторичная 1 от 11,5 до 11,9 В" || fail "range under none: flag"
 bad_usage "--supply: «311..141» — нижний предел больше верхнего" --b=0,2 --supply=311..141 --freq=50 --load=12:2
 bad_usage "параметр --duty-max — только вместе с --regulation=pwm" "${worked[@]}" --duty-max=0,9
