@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -767,7 +768,11 @@ namespace {
 TEST(Recommendation, PrefersARingItsMakerListsAndSaysWhenItNamesOneNot) {
   Options options;
   options.material = find_ferrite("N87");
-  const Advice small = advise({0.2, 310, 100, {{{5, 0.05}, {}, {}}}}, options, standard_rings());
+  // From 10 mm up: the smallest R ring, R 6.3×3.8×2.5, is listed and would go first.
+  std::vector<Ring> rings;
+  std::copy_if(standard_rings().begin(), standard_rings().end(), std::back_inserter(rings),
+               [](const Ring& r) { return r.outer_d_mm >= 10; });
+  const Advice small = advise({0.2, 310, 100, {{{5, 0.05}, {}, {}}}}, options, rings);
   const auto r10 = std::find_if(small.rings.begin(), small.rings.end(),
                                 [](const RingAdvice& r) { return r.ring.name == "R 10×6×4"; });
   ASSERT_NE(r10, small.rings.end());
