@@ -401,6 +401,15 @@ void magnetize(const Sizing& d, RingAdvice& ring) {
   m.lm_range = lm_range_mh(m.lm_mh);
   m.im_peak_a = im_peak_a(ring.calculator.u_primary, d.inputs.f_khz, m.lm_mh);
   m.im_share = m.im_peak_a / ring.calculator.i_primary;
+  // At the steady temperature the core runs at, μi is the maker's curve's there.
+  const Thermal& t = *ring.thermal;
+  if (!std::isfinite(t.pv_mw_cm3) || t.runaway()) return;
+  const double mu_warm = mu_i_at(*ferrite, t.core_temp_c);
+  if (!(mu_warm > 0)) return;
+  m.warm_temp_c = t.core_temp_c;
+  m.warm_mu_i = mu_warm;
+  m.warm_lm_mh = lm_mh(al_nh(mu_warm, core.ae_mm2, core.le_mm), ring.windings.front().turns);
+  m.warm_im_peak_a = im_peak_a(ring.calculator.u_primary, d.inputs.f_khz, m.warm_lm_mh);
 }
 
 // The copper of windings laid, at the winding temperature or, with loss

@@ -269,6 +269,12 @@ struct Magnetizing {
   InductanceRange lm_range;  // ±kAlTolerancePct
   double im_peak_a = kNotComputed;
   double im_share = kNotComputed;  // of I1
+  // The same at the core's steady temperature, with μi there (mu_i_at); not
+  // computed without a steady temperature or where the ferrite's μi(T) ends.
+  double warm_temp_c = kNotComputed;
+  double warm_mu_i = kNotComputed;
+  double warm_lm_mh = kNotComputed;
+  double warm_im_peak_a = kNotComputed;
 };
 
 // The primary counts the search looked at.

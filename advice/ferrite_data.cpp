@@ -20,6 +20,8 @@
 // sheets themselves were not among the sources we could read): its rows are
 // MAS's as printed, and the advice calls its loss approximate.
 #include <limits>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "advice/ferrite.h"
@@ -185,6 +187,38 @@ std::vector<Ferrite> make_ferrites() {
                   kUnknownValue,
                   "Опубликованных данных о потерях, Bs и μi не найдено; "
                   "свои данные можно загрузить файлом материалов."});
+
+  // μi against the core's temperature, −40 … 150 °C: OpenMagnetics MAS
+  // data/core_materials.ndjson at commit 0512b026c0c03b80e008b3412af9cf3a71bba029,
+  // "permeability"/"initial" (the makers' curves of μi against temperature as
+  // MAS tabulates them), every point of that span as printed. 3F3: MAS gives one
+  // value only, so its μi(T) is not known.
+  const auto set_mu_i_by_temp = [&list](std::string_view name,
+                                        std::vector<PermeabilityPoint> curve) {
+    for (Ferrite& ferrite : list)
+      if (ferrite.name == name) ferrite.mu_i_by_temp = std::move(curve);
+  };
+  set_mu_i_by_temp("N27", {{-40, 881},  {-30, 977},  {-20, 1092}, {-10, 1201}, {0, 1342},
+                           {10, 1506},  {20, 1697},  {30, 1926},  {40, 2298},  {50, 2712},
+                           {60, 3137},  {70, 3536},  {80, 3776},  {90, 3465},  {100, 3230},
+                           {110, 3018}, {120, 2903}, {130, 2821}, {140, 2788}, {150, 2805}});
+  set_mu_i_by_temp("N87", {{-40, 1365}, {-30, 1473}, {-20, 1605}, {-10, 1756}, {0, 1888},
+                           {10, 2039},  {20, 2208},  {30, 2409},  {40, 2658},  {50, 2895},
+                           {60, 3180},  {70, 3448},  {80, 3712},  {90, 3868},  {100, 3983},
+                           {110, 3995}, {120, 3931}, {130, 3862}, {140, 3863}, {150, 3896}});
+  set_mu_i_by_temp("N97", {{-40, 1337}, {-30, 1407}, {-20, 1523}, {-10, 1670}, {0, 1826},
+                           {10, 1989},  {20, 2172},  {30, 2368},  {40, 2537},  {50, 2774},
+                           {60, 3013},  {70, 3266},  {80, 3572},  {90, 3794},  {100, 4057},
+                           {110, 4110}, {120, 4061}, {130, 3888}, {140, 3818}, {150, 3785}});
+  set_mu_i_by_temp(
+      "3C90", {{-40, 1416.09}, {-30, 1502.95}, {-20, 1634.22}, {-10, 1764.42}, {0, 1908.2},
+               {10, 2074.27},  {20, 2249.28},  {30, 2478.38},  {40, 2705.02},  {50, 2936.08},
+               {60, 3180.75},  {70, 3424.97},  {80, 3622.12},  {90, 3810.62},  {100, 3963.47},
+               {110, 4053.94}, {120, 4003.41}, {130, 3940.25}, {140, 3899.6},  {150, 3768.21}});
+  set_mu_i_by_temp("3C94", {{-40, 1438}, {-30, 1523}, {-20, 1650}, {-10, 1776}, {0, 1914},
+                            {10, 2078},  {20, 2250},  {30, 2474},  {40, 2696},  {50, 2926},
+                            {60, 3171},  {70, 3423},  {80, 3613},  {90, 3786},  {100, 3924},
+                            {110, 4039}, {120, 4005}, {130, 3952}, {140, 3912}, {150, 3773}});
   return list;
 }
 

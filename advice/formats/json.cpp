@@ -231,6 +231,10 @@ void thermal_json(Json& json, const RingAdvice& r) {
   json.number("lm_max_mh", r.magnetizing ? m.lm_range.high_mh : kNotComputed);
   json.number("im_peak_a", m.im_peak_a);
   json.number("im_share", m.im_share);
+  json.number("warm_temp_c", m.warm_temp_c);
+  json.number("warm_mu_i", m.warm_mu_i);
+  json.number("warm_lm_mh", m.warm_lm_mh);
+  json.number("warm_im_peak_a", m.warm_im_peak_a);
 }
 
 // The material asked for: its data as the advice uses them.

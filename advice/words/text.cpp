@@ -56,13 +56,19 @@ std::string runaway_text(const Thermal& t, const Options& options) {
 
 // The primary's inductance as the bench check, and the magnetizing current.
 std::vector<std::string> magnetizing_lines(const Magnetizing& m) {
-  return {"Индуктивность первичной обмотки Lm " + fixed_text(m.lm_mh, 2) +
-              " мГн: столько покажет измеритель LC при малом сигнале, с допуском AL ±" +
-              decimal_text(kAlTolerancePct) + " % — от " + fixed_text(m.lm_range.low_mh, 2) +
-              " до " + fixed_text(m.lm_range.high_mh, 2) + " мГн (AL " + fixed_text(m.al_nh, 0) +
-              " нГн/виток²)",
-          "Ток намагничивания Im " + fixed_text(m.im_peak_a, 3) + " А (амплитуда), " +
-              fixed_text(m.im_share * 100, 1) + " % от I1"};
+  std::vector<std::string> lines = {
+      "Индуктивность первичной обмотки Lm " + fixed_text(m.lm_mh, 2) +
+          " мГн: столько покажет измеритель LC при малом сигнале, с допуском AL ±" +
+          decimal_text(kAlTolerancePct) + " % — от " + fixed_text(m.lm_range.low_mh, 2) + " до " +
+          fixed_text(m.lm_range.high_mh, 2) + " мГн (AL " + fixed_text(m.al_nh, 0) + " нГн/виток²)",
+      "Ток намагничивания Im " + fixed_text(m.im_peak_a, 3) + " А (амплитуда), " +
+          fixed_text(m.im_share * 100, 1) + " % от I1"};
+  if (std::isfinite(m.warm_lm_mh))
+    lines.push_back("В работе, при температуре сердечника " + fixed_text(m.warm_temp_c, 0) +
+                    " °C (μi " + fixed_text(m.warm_mu_i, 0) + " по кривой изготовителя): Lm " +
+                    fixed_text(m.warm_lm_mh, 2) + " мГн, Im " + fixed_text(m.warm_im_peak_a, 3) +
+                    " А (амплитуда); выше — при малом сигнале и комнатной температуре");
+  return lines;
 }
 
 std::vector<std::string> thermal_lines(const RingAdvice& ring, const Advice& advice) {

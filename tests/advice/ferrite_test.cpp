@@ -227,3 +227,20 @@ TEST(FerriteLoss, SquareWaveAndItsInverse) {
 }
 
 }  // namespace
+
+namespace {
+
+// μi between the points of the maker's curve, and none beyond it.
+TEST(FerritePermeability, StraightBetweenTheCurvesPointsAndNoneOutside) {
+  const advice::Ferrite& n87 = *advice::find_ferrite("N87");
+  EXPECT_EQ(advice::mu_i_at(n87, 60), 3180);
+  EXPECT_EQ(advice::mu_i_at(n87, 55), 3037.5);  // (2895 + 3180)/2
+  EXPECT_EQ(advice::mu_i_at(n87, -40), 1365);
+  EXPECT_EQ(advice::mu_i_at(n87, 150), 3896);
+  EXPECT_TRUE(std::isnan(advice::mu_i_at(n87, 150.1)));
+  EXPECT_TRUE(std::isnan(advice::mu_i_at(n87, -41)));
+  EXPECT_TRUE(std::isnan(advice::mu_i_at(*advice::find_ferrite("3F3"), 60)));
+  EXPECT_NEAR(advice::mu_i_at(*advice::find_ferrite("3C90"), 65), (3180.75 + 3424.97) / 2, 1e-9);
+}
+
+}  // namespace

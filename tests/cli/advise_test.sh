@@ -167,7 +167,8 @@ winding_keys = ["turns_exact", "turns", "u_target_v", "u_actual_v", "wire_exact_
 thermal_keys = ["le_mm", "ae_mm2", "ve_cm3", "build_in_mm", "build_out_mm", "surface_cm2",
                 "pv_mw_cm3", "core_loss_w", "copper_loss_w", "total_loss_w", "delta_t_k",
                 "core_temp_c", "steady_state", "thermal_runaway", "lm_mh", "lm_min_mh",
-                "lm_max_mh", "im_peak_a", "im_share"]
+                "lm_max_mh", "im_peak_a", "im_share", "warm_temp_c", "warm_mu_i", "warm_lm_mh",
+                "warm_im_peak_a"]
 missing = [k for k in top + ["material", "loss_note"] if k not in data]
 missing += ["insulation." + k for k in ["construction", "reinforced_required", "creepage_mm",
             "clearance_mm", "test_voltage_v", "source"] if k not in data["insulation"]]
