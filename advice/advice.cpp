@@ -652,10 +652,10 @@ void recommend(Advice& advice) {
     passing = std::move(next);
   }
   if (advice.shortfall == Shortfall::none) {
-    // A ring one has or can buy in the material before a smaller one no maker lists.
+    // A ring its maker lists in the material (or one not known to be unlisted:
+    // the user's own, a К ring) before a smaller one the makers' lists lack.
     const auto listed = std::find_if(passing.begin(), passing.end(), [&](std::size_t i) {
-      const RingAdvice& r = advice.rings[i];
-      return r.ring.series == Series::user || r.maker_part.listing == Listing::listed;
+      return advice.rings[i].maker_part.listing != Listing::not_listed;
     });
     advice.recommended = advice.closest = listed != passing.end() ? *listed : passing.front();
   } else if (advice.rings.empty()) {

@@ -348,8 +348,8 @@ struct Advice {
   SaturationSource saturation_source = SaturationSource::general;
   // From the smallest overall power up; rings where the calculator faulted last.
   std::vector<RingAdvice> rings;
-  // The first usable ring that is the user's own or that its maker lists in the
-  // chosen material; the first usable ring when there is none such.
+  // The first usable ring not missing from its maker's list for the chosen
+  // material (Listing::not_listed); the first usable ring when all are.
   std::optional<std::size_t> recommended;
   Shortfall shortfall = Shortfall::no_rings;
   // Without a recommendation, the ring that came nearest: the first that
