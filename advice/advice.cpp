@@ -401,6 +401,15 @@ void magnetize(const Sizing& d, RingAdvice& ring) {
   m.lm_range = lm_range_mh(m.lm_mh);
   m.im_peak_a = im_peak_a(ring.calculator.u_primary, d.inputs.f_khz, m.lm_mh);
   m.im_share = m.im_peak_a / ring.calculator.i_primary;
+  // At the steady temperature the core runs at, μi is the maker's curve's there.
+  const Thermal& t = *ring.thermal;
+  if (!std::isfinite(t.pv_mw_cm3) || t.runaway()) return;
+  const double mu_warm = mu_i_at(*ferrite, t.core_temp_c);
+  if (!(mu_warm > 0)) return;
+  m.warm_temp_c = t.core_temp_c;
+  m.warm_mu_i = mu_warm;
+  m.warm_lm_mh = lm_mh(al_nh(mu_warm, core.ae_mm2, core.le_mm), ring.windings.front().turns);
+  m.warm_im_peak_a = im_peak_a(ring.calculator.u_primary, d.inputs.f_khz, m.warm_lm_mh);
 }
 
 // The copper of windings laid, at the winding temperature or, with loss
@@ -522,7 +531,8 @@ RingAdvice prepare_ring(const Sizing& d, const Ring& ring) {
   RingAdvice advice;
   advice.ring = ring;
   advice.made_in_material = made_in(d.options, ring);
-  if (d.options.material.has_value()) {
+  if (d.options.material) advice.maker_part = maker_part(ring, d.options.material->name);
+  if (d.options.material) {
     advice.thermal.emplace();
     if (proper_ring(ring))
       advice.thermal->core = effective_dimensions(ring.outer_d_mm, ring.inner_d_mm, ring.height_mm);
@@ -641,7 +651,12 @@ void recommend(Advice& advice) {
     passing = std::move(next);
   }
   if (advice.shortfall == Shortfall::none) {
-    advice.recommended = advice.closest = passing.front();
+    // A ring its maker lists in the material (or one not known to be unlisted:
+    // the user's own, a К ring) before a smaller one the makers' lists lack.
+    const auto listed = std::find_if(passing.begin(), passing.end(), [&](std::size_t i) {
+      return advice.rings[i].maker_part.listing != Listing::not_listed;
+    });
+    advice.recommended = advice.closest = listed != passing.end() ? *listed : passing.front();
   } else if (advice.rings.empty()) {
     advice.shortfall = Shortfall::no_rings;
   } else if (std::all_of(advice.rings.begin(), advice.rings.end(),

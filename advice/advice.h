@@ -79,6 +79,7 @@
 #include "advice/physics/magnetizing.h"
 #include "advice/physics/steps.h"
 #include "advice/physics/thermal.h"
+#include "advice/ring_materials.h"
 #include "engine/errors.h"
 #include "engine/sizing.h"
 
@@ -268,6 +269,12 @@ struct Magnetizing {
   InductanceRange lm_range;  // ±kAlTolerancePct
   double im_peak_a = kNotComputed;
   double im_share = kNotComputed;  // of I1
+  // The same at the core's steady temperature, with μi there (mu_i_at); not
+  // computed without a steady temperature or where the ferrite's μi(T) ends.
+  double warm_temp_c = kNotComputed;
+  double warm_mu_i = kNotComputed;
+  double warm_lm_mh = kNotComputed;
+  double warm_im_peak_a = kNotComputed;
 };
 
 // The primary counts the search looked at.
@@ -285,6 +292,8 @@ struct RingAdvice {
   std::vector<Winding> windings;  // when adequate: the primary, then each used secondary
   bool wound = false;             // whole turns, wire, fit and lengths worked out
   bool made_in_material = true;   // a standard ring not made in the chosen material: false
+  // With a material: whether the ring's maker lists it in that material, and the part number.
+  MakerPart maker_part;
   TurnsSearch search;
   double b_actual_t = kNotComputed;  // Bmax·w1_exact/N1
   bool saturates = false;            // b_actual_t at or above the saturation limit
@@ -339,7 +348,8 @@ struct Advice {
   SaturationSource saturation_source = SaturationSource::general;
   // From the smallest overall power up; rings where the calculator faulted last.
   std::vector<RingAdvice> rings;
-  // The first usable ring.
+  // The first usable ring not missing from its maker's list for the chosen
+  // material (Listing::not_listed); the first usable ring when all are.
   std::optional<std::size_t> recommended;
   Shortfall shortfall = Shortfall::no_rings;
   // Without a recommendation, the ring that came nearest: the first that

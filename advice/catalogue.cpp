@@ -34,6 +34,13 @@ constexpr RingSize kRingSizes[] = {
     {Series::r, 29.5, 19, 14.9},    {Series::r, 34, 20.5, 12.5},  {Series::r, 36, 23, 15},
     {Series::r, 40, 24, 16},        {Series::r, 50, 30, 20},      {Series::r, 58.3, 40.8, 17.6},
     {Series::r, 63, 38, 25},        {Series::r, 102, 65.8, 15},
+    // R sizes TDK makes in N87 that the data book list above lacks: TDK parts
+    // as OpenMagnetics MAS data/cores_stock.ndjson lists them (commit
+    // 026875fa; ring_materials.cpp names each part).
+    {Series::r, 6.3, 3.8, 2.5},     {Series::r, 12.7, 7.9, 6.35}, {Series::r, 14, 9, 5},
+    {Series::r, 15.8, 8.9, 4.7},    {Series::r, 17, 10.7, 6.8},   {Series::r, 22.1, 13.7, 6.35},
+    {Series::r, 22.1, 13.7, 12.5},  {Series::r, 25.3, 14.8, 15},  {Series::r, 25.3, 14.8, 20},
+    {Series::r, 38.1, 19.05, 12.7}, {Series::r, 41.8, 26.2, 12.5}, {Series::r, 87, 54.3, 13.5},
     // TX series: Ferroxcube soft ferrites data handbook.
     {Series::tx, 13, 7.9, 6.4},  {Series::tx, 14, 9, 5},   {Series::tx, 22, 14, 6.4},
     {Series::tx, 25, 15, 10},    {Series::tx, 29, 19, 7.6}, {Series::tx, 36, 23, 10},

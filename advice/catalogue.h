@@ -3,7 +3,7 @@
 // numbers live in catalogue.cpp, each table beside its source.
 //
 // Examples:
-//   standard_rings().size()                  -> 48 (23 К, 14 R, 11 TX)
+//   standard_rings().size()                  -> 60 (23 К, 26 R, 11 TX)
 //   standard_rings()[18].name                -> "К45×28×12"
 //   ring_name(Series::r, 40, 24, 16)         -> "R 40×24×16"
 //   ring_name(Series::tx, 22, 14, 6.4)       -> "TX 22×14×6.4"

@@ -25,6 +25,17 @@ const Ferrite* find_own_first(std::string_view name, std::span<const Ferrite> ow
   return found != nullptr ? found : find_ferrite(name);
 }
 
+double mu_i_at(const Ferrite& ferrite, double temp_c) {
+  const std::vector<PermeabilityPoint>& curve = ferrite.mu_i_by_temp;
+  for (std::size_t i = 1; i < curve.size(); ++i) {
+    const PermeabilityPoint& low = curve[i - 1];
+    const PermeabilityPoint& high = curve[i];
+    if (temp_c >= low.temp_c && temp_c <= high.temp_c)
+      return low.mu_i + (high.mu_i - low.mu_i) * (temp_c - low.temp_c) / (high.temp_c - low.temp_c);
+  }
+  return kUnknownValue;
+}
+
 const LossRow* loss_row(const Ferrite& ferrite, double f_khz) {
   const LossRow* holding = nullptr;
   for (const LossRow& row : ferrite.rows)

@@ -40,11 +40,18 @@ struct LossRow {
   // With ct 1, 0, 0: the one temperature at which k holds, as its source gives
   // it; NaN when ct0…ct2 describe the temperature.
   double fixed_temp_c = std::numeric_limits<double>::quiet_NaN();
+  // The largest |model ÷ point − 1| over the makers' points of the row's range
+  // (advice/ferrite_points.csv); NaN where no maker's point is known. Above
+  // kLossErrorBound the advice says its loss is approximate.
+  double max_error = std::numeric_limits<double>::quiet_NaN();
 
   double temperature_factor(double temp_c) const {
     return ct0 - ct1 * temp_c + ct2 * temp_c * temp_c;
   }
 };
+
+// How far a row may stray from its maker's points and still count as held to them.
+inline constexpr double kLossErrorBound = 0.15;
 
 // The temperatures over which a ferrite's loss data hold, °C, low < high.
 struct TemperatureRange {
@@ -52,6 +59,12 @@ struct TemperatureRange {
   double high_c = std::numeric_limits<double>::infinity();
 
   bool holds(double temp_c) const { return temp_c >= low_c && temp_c <= high_c; }
+};
+
+// The initial permeability at one core temperature.
+struct PermeabilityPoint {
+  double temp_c = 0;
+  double mu_i = 0;
 };
 
 struct Ferrite {
@@ -62,6 +75,8 @@ struct Ferrite {
   double bsat_100c_t = kUnknownValue;  // saturation flux density at 100 °C
   double mu_i = kUnknownValue;         // initial permeability at room temperature
   std::string source;                  // where each number comes from
+  // μi against the core's temperature, ascending in temp_c; empty: not known.
+  std::vector<PermeabilityPoint> mu_i_by_temp = {};
 };
 
 // The ferrites of the catalogue, in the order the advice lists them.
@@ -74,6 +89,11 @@ const Ferrite* find_ferrite(std::string_view name, std::span<const Ferrite> amon
 // The ferrite of that name among the user's own materials (materials_file.h),
 // else the catalogue's: an own material may give a catalogue ferrite other data.
 const Ferrite* find_own_first(std::string_view name, std::span<const Ferrite> own);
+
+// μi at temp_c, straight between the two nearest points of mu_i_by_temp; NaN
+// outside them or without them (no extrapolation).
+//   mu_i_at(N87, 60) -> 3180, mu_i_at(N87, 55) -> 3037.5, mu_i_at(N87, 200) -> NaN
+double mu_i_at(const Ferrite& ferrite, double temp_c);
 
 // The last row that holds f_khz (f_min ≤ f ≤ f_max), or nullptr.
 const LossRow* loss_row(const Ferrite& ferrite, double f_khz);

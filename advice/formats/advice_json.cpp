@@ -158,6 +158,10 @@ void thermal_json(JsonWriter& json, const RingAdvice& r) {
   json.number("lm_max_mh", r.magnetizing ? m.lm_range.high_mh : kNotComputed);
   json.number("im_peak_a", m.im_peak_a);
   json.number("im_share", m.im_share);
+  json.number("warm_temp_c", m.warm_temp_c);
+  json.number("warm_mu_i", m.warm_mu_i);
+  json.number("warm_lm_mh", m.warm_lm_mh);
+  json.number("warm_im_peak_a", m.warm_im_peak_a);
 }
 
 // The material asked for: its data as the advice uses them.
@@ -190,6 +194,18 @@ void material_json(JsonWriter& json, const Ferrite* material) {
   json.close();
 }
 
+std::string_view listing_key(Listing listing) {
+  switch (listing) {
+    case Listing::listed:
+      return "listed";
+    case Listing::not_listed:
+      return "not_listed";
+    case Listing::unknown:
+      break;
+  }
+  return "unknown";
+}
+
 void ring_json(JsonWriter& json, const Advice& advice, const RingAdvice& r, bool recommended) {
   json.open_object();
   json.string("name", r.ring.name);
@@ -208,6 +224,11 @@ void ring_json(JsonWriter& json, const Advice& advice, const RingAdvice& r, bool
   json.number("u_primary_v", c.u_primary);
   json.number("i_primary_a", c.i_primary);
   json.boolean("made_in_material", r.made_in_material);
+  if (advice.options.material) {
+    json.string("maker_listing", listing_key(r.maker_part.listing));
+    json.string_if("part_number", r.maker_part.listing == Listing::listed,
+                   r.maker_part.part_number);
+  }
   if (r.wound) {
     json.key("turns_search");
     json.open_object();

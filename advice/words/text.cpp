@@ -52,13 +52,19 @@ std::string runaway_text(const Thermal& t, const Options& options) {
 
 // The primary's inductance as the bench check, and the magnetizing current.
 std::vector<std::string> magnetizing_lines(const Magnetizing& m) {
-  return {"Индуктивность первичной обмотки Lm " + fixed_text(m.lm_mh, 2) +
-              " мГн: столько покажет измеритель LC при малом сигнале, с допуском AL ±" +
-              decimal_text(kAlTolerancePct) + " % — от " + fixed_text(m.lm_range.low_mh, 2) +
-              " до " + fixed_text(m.lm_range.high_mh, 2) + " мГн (AL " + fixed_text(m.al_nh, 0) +
-              " нГн/виток²)",
-          "Ток намагничивания Im " + fixed_text(m.im_peak_a, 3) + " А (амплитуда), " +
-              fixed_text(m.im_share * 100, 1) + " % от I1"};
+  std::vector<std::string> lines = {
+      "Индуктивность первичной обмотки Lm " + fixed_text(m.lm_mh, 2) +
+          " мГн: столько покажет измеритель LC при малом сигнале, с допуском AL ±" +
+          decimal_text(kAlTolerancePct) + " % — от " + fixed_text(m.lm_range.low_mh, 2) + " до " +
+          fixed_text(m.lm_range.high_mh, 2) + " мГн (AL " + fixed_text(m.al_nh, 0) + " нГн/виток²)",
+      "Ток намагничивания Im " + fixed_text(m.im_peak_a, 3) + " А (амплитуда), " +
+          fixed_text(m.im_share * 100, 1) + " % от I1"};
+  if (std::isfinite(m.warm_lm_mh))
+    lines.push_back("В работе, при температуре сердечника " + fixed_text(m.warm_temp_c, 0) +
+                    " °C (μi " + fixed_text(m.warm_mu_i, 0) + " по кривой изготовителя): Lm " +
+                    fixed_text(m.warm_lm_mh, 2) + " мГн, Im " + fixed_text(m.warm_im_peak_a, 3) +
+                    " А (амплитуда); выше — при малом сигнале и комнатной температуре");
+  return lines;
 }
 
 std::vector<std::string> thermal_lines(const RingAdvice& ring, const Advice& advice) {
@@ -454,8 +460,18 @@ std::string recommendation_text(const Advice& advice) {
   switch (advice.shortfall) {
     case Shortfall::none: {
       const RingAdvice& r = advice.rings[*advice.recommended];
-      std::string text = "Рекомендуется " + r.ring.name + ": " + power_line(r) +
-                         ", w1 = " + std::to_string(r.windings.front().turns);
+      std::string text = "Рекомендуется " + r.ring.name;
+      if (r.maker_part.listing == Listing::listed)
+        text += " (артикул " + std::string(r.maker_part.part_number) + ")";
+      text += ": " + power_line(r) + ", w1 = " + std::to_string(r.windings.front().turns);
+      if (options.material && r.ring.series != Series::user) {
+        if (r.maker_part.listing == Listing::not_listed)
+          text += "; в перечнях изготовителей кольца " + r.ring.name + " из " +
+                  options.material->name + " нет: проверьте, можно ли его купить";
+        else if (r.maker_part.listing == Listing::unknown)
+          text += "; есть ли кольцо " + r.ring.name + " из " + options.material->name +
+                  " у изготовителей, не проверено";
+      }
       // A material without loss data here: the rise could not be held to its limit.
       if (options.material.has_value() && advice.loss_estimate != LossEstimate::estimated)
         text += "; нагрев не проверен: " + std::string(loss_note(advice.loss_estimate));
@@ -522,6 +538,18 @@ std::string_view mu_formula_text() {
          "эффективные длина магнитного пути и сечение кольца.";
 }
 
+std::string rough_loss_text(const Ferrite& material, double f_khz) {
+  const LossRow* row = f_khz > 0 ? loss_row(material, f_khz) : nullptr;
+  if (row == nullptr) return {};
+  if (std::isnan(row->max_error))
+    return "Данные о потерях приблизительны: точек изготовителя для " + material.name +
+           " не найдено";
+  if (row->max_error <= kLossErrorBound) return {};
+  return "Данные о потерях приблизительны: на " + decimal_text(row->f_min_khz) + "–" +
+         decimal_text(row->f_max_khz) + " кГц модель расходится с точками изготовителя до " +
+         decimal_text(std::round(row->max_error * 100)) + " %";
+}
+
 std::vector<std::string> input_lines(const Advice& advice) {
   const Inputs& inputs = advice.inputs;
   const Options& options = advice.options;
@@ -543,8 +571,11 @@ std::vector<std::string> input_lines(const Advice& advice) {
           ? std::string(no_material_text())
           : "Материал " + options.material->name + ": вокруг " + decimal_text(options.ambient_c) +
                 " °C, допустимый нагрев " + decimal_text(options.max_rise_k) + " K"};
-  if (options.material.has_value())
+  if (options.material .has_value()) {
     lines.push_back("Данные материала: " + options.material->source);
+    if (std::string rough = rough_loss_text(*options.material, inputs.f_khz); !rough.empty())
+      lines.push_back(std::move(rough));
+  }
   for (std::string& line : converter_lines(advice)) lines.push_back(std::move(line));
   if (std::string powers = load_power_text(advice); !powers.empty())
     lines.push_back(std::move(powers));

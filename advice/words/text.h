@@ -106,6 +106,11 @@ std::string recommendation_text(const Advice& advice);
 std::string skin_depth_text(const Advice& advice);
 // "Pн 53,3 Вт, Pисп 58,0 Вт"; empty when the calculator sized no ring that far.
 std::string load_power_text(const Advice& advice);
+// Where the loss row at f_khz strays from its maker's points by more than
+// kLossErrorBound, or no maker's point is known: "Данные о потерях
+// приблизительны: …"; empty where the row holds or there is no row.
+std::string rough_loss_text(const Ferrite& material, double f_khz);
+
 // Why nothing is said of loss and heat without a material.
 std::string_view no_material_text();
 // What the user said of a ring of their own: "Ваше кольцо: 3 шт., феррит N87,

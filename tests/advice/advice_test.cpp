@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -753,6 +754,45 @@ TEST(Insulation, TheWireToCutHasItsLeads) {
   options.leads_mm = 0;
   for (const Winding& w : advise_one(kWorked, options, user_ring(25, 15, 10)).windings)
     EXPECT_EQ(w.cut_m, w.length_m);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring the maker lists in the material goes before a smaller one it does
+// not; where every usable ring is unlisted, the advice names the first and
+// says so. 5 V × 0,05 A at 100 kHz in N87: R 10×6×4 is usable but TDK lists
+// no N87 R 10×6×4 (OpenMagnetics MAS cores_stock), R 12.5×7.5×5 is listed.
+// 12 V × 2 A at 200 kHz in 3F3: no 3F3 toroid is listed at all.
+TEST(Recommendation, PrefersARingItsMakerListsAndSaysWhenItNamesOneNot) {
+  Options options;
+  options.material = *find_ferrite("N87");
+  // From 10 mm up: the smallest R ring, R 6.3×3.8×2.5, is listed and would go first.
+  std::vector<Ring> rings;
+  std::copy_if(standard_rings().begin(), standard_rings().end(), std::back_inserter(rings),
+               [](const Ring& r) { return r.outer_d_mm >= 10; });
+  const Advice small = advise({0.2, 310, 100, {{{5, 0.05}, {}, {}}}}, options, rings);
+  const auto r10 = std::find_if(small.rings.begin(), small.rings.end(),
+                                [](const RingAdvice& r) { return r.ring.name == "R 10×6×4"; });
+  ASSERT_NE(r10, small.rings.end());
+  EXPECT_TRUE(r10->usable());
+  EXPECT_EQ(r10->maker_part.listing, Listing::not_listed);
+  ASSERT_TRUE(small.recommended.has_value());
+  const RingAdvice& named = small.rings[*small.recommended];
+  EXPECT_EQ(named.ring.name, "R 12.5×7.5×5");
+  EXPECT_EQ(named.maker_part.part_number, "B64290L0044X087");
+  EXPECT_NE(recommendation_text(small).find("(артикул B64290L0044X087)"), std::string::npos);
+
+  options.material = *find_ferrite("3F3");
+  const Advice tx = advise({0.2, 310, 200, {{{12, 2}, {}, {}}}}, options, standard_rings());
+  ASSERT_TRUE(tx.recommended.has_value());
+  EXPECT_EQ(tx.rings[*tx.recommended].ring.name, "TX 22×14×6.4");
+  EXPECT_EQ(tx.rings[*tx.recommended].maker_part.listing, Listing::not_listed);
+  EXPECT_NE(recommendation_text(tx).find(
+                "в перечнях изготовителей кольца TX 22×14×6.4 из 3F3 нет: проверьте, можно ли "
+                "его купить"),
+            std::string::npos);
 }
 
 }  // namespace

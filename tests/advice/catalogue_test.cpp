@@ -29,9 +29,9 @@ TEST(Catalogue, HoldsEachSeriesInFullWithProperRings) {
     EXPECT_GT(ring.height_mm, 0);
     EXPECT_EQ(ring.name, ring_name(ring.series, ring.outer_d_mm, ring.inner_d_mm, ring.height_mm));
   }
-  EXPECT_EQ(standard_rings().size(), 48u);
+  EXPECT_EQ(standard_rings().size(), 60u);
   EXPECT_EQ(count[Series::k], 23);
-  EXPECT_EQ(count[Series::r], 14);
+  EXPECT_EQ(count[Series::r], 26);
   EXPECT_EQ(count[Series::tx], 11);
 }
 

@@ -109,6 +109,9 @@ expect "pwm: exit status" 0 $?
 grep -q "^вторичная 1  2 × 14 (отвод от середины) " "$tmp/pwm.txt" || fail "pwm: 2 × 14 turns"
 grep -q "^Преобразователь: питание от 141 до 311 В, полумост с ШИМ-регулированием" "$tmp/pwm.txt" || fail "pwm: the converter"
 "${advise[@]}" "${pwm[@]}" --json | grep -q '"regulation": "pwm"' || fail "pwm: JSON converter"
+# The maker's part number of a ring listed in the material, in the JSON.
+"${advise[@]}" --b=0.2 --supply=310 --freq=100 --load=5:0.05 --material=N87 --json |
+  grep -q '"part_number": "B64290L0044X087"' || fail "JSON: the maker's part number"
 "${advise[@]}" "${worked[@]/--supply=310/--supply=300..310}" | grep -q "^Внимание: при питании от 300 до 310 В выходы выходят из допуска ±3 %: вторичная 1 от 11,5 до 11,9 В" || fail "range under none: flag"
 bad_usage "--supply: нижний предел «311» больше верхнего «141»" --b=0,2 --supply=311..141 --freq=50 --load=12:2
 bad_usage "параметр --duty-max — только вместе с --regulation=pwm" "${worked[@]}" --duty-max=0,9
@@ -164,7 +167,8 @@ winding_keys = ["turns_exact", "turns", "u_target_v", "u_actual_v", "wire_exact_
 thermal_keys = ["le_mm", "ae_mm2", "ve_cm3", "build_in_mm", "build_out_mm", "surface_cm2",
                 "pv_mw_cm3", "core_loss_w", "copper_loss_w", "total_loss_w", "delta_t_k",
                 "core_temp_c", "steady_state", "thermal_runaway", "lm_mh", "lm_min_mh",
-                "lm_max_mh", "im_peak_a", "im_share"]
+                "lm_max_mh", "im_peak_a", "im_share", "warm_temp_c", "warm_mu_i", "warm_lm_mh",
+                "warm_im_peak_a"]
 missing = [k for k in top + ["material", "loss_note"] if k not in data]
 missing += ["insulation." + k for k in ["construction", "reinforced_required", "creepage_mm",
             "clearance_mm", "test_voltage_v", "source"] if k not in data["insulation"]]

@@ -227,7 +227,7 @@ TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
   EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).text, "1,69");
   EXPECT_EQ(ring_cell(r, RingColumn::core_temp, result, true).text, "75");
   const std::vector<std::string> lines = ring_lines(r, result);
-  ASSERT_EQ(lines.size(), 13u);
+  ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[6],
             "Потери в меди 0,051 Вт при 75 °C, со скин-эффектом и эффектом близости "
             "(для кольца — оценка сверху)");
@@ -236,15 +236,27 @@ TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
             "Индуктивность первичной обмотки Lm 2,41 мГн: столько покажет измеритель LC при "
             "малом сигнале, с допуском AL ±25 % — от 1,81 до 3,02 мГн (AL 1861 нГн/виток²)");
   EXPECT_EQ(lines[9], "Ток намагничивания Im 0,159 А (амплитуда), 47,6 % от I1");
+  // At the steady 74.89 °C, N87's μi between MAS's 70 °C (3448) and 80 °C
+  // (3712): 3448 + 264·0.48902 = 3577.1. AL 1861.21·3577.1/2200 = 3026.2 nH,
+  // Lm 3026.2·36² = 3.9220 mH, Im 153.4/(4·100000·0.0039220) = 0.0978 A.
+  ASSERT_TRUE(r.magnetizing.has_value());
+  EXPECT_NEAR(r.magnetizing->warm_temp_c, 74.89, 0.005);
+  EXPECT_NEAR(r.magnetizing->warm_mu_i, 3577.1, 0.05);
+  EXPECT_NEAR(r.magnetizing->warm_lm_mh, 3.9220, 0.00005);
+  EXPECT_NEAR(r.magnetizing->warm_im_peak_a, 0.09778, 0.000005);
   EXPECT_EQ(lines[10],
-            "Намотка: 2,41 мм в отверстии, 2,41 мм снаружи (с покрытием); поверхность 37,3 см²");
+            "В работе, при температуре сердечника 75 °C (μi 3577 по кривой изготовителя): "
+            "Lm 3,92 мГн, Im 0,098 А (амплитуда); выше — при малом сигнале и комнатной "
+            "температуре");
   EXPECT_EQ(lines[11],
+            "Намотка: 2,41 мм в отверстии, 2,41 мм снаружи (с покрытием); поверхность 37,3 см²");
+  EXPECT_EQ(lines[12],
             "Потери при 75 °C: сердечник 1,634 Вт (Pv 391 мВт/см³), медь 0,051 Вт, всего 1,685 Вт");
-  EXPECT_EQ(lines[12].rfind("Нагрев 34,9 K: сердечник и обмотки 75 °C при 40 °C вокруг, в "
+  EXPECT_EQ(lines[13].rfind("Нагрев 34,9 K: сердечник и обмотки 75 °C при 40 °C вокруг, в "
                             "установившемся режиме (",
                             0),
             0u)
-      << lines[12];
+      << lines[13];
   const std::vector<std::string> warnings = warning_lines(r, result);
   ASSERT_EQ(warnings.size(), 2u);
   EXPECT_EQ(warnings[0], "Внимание: перегрев: потери в сердечнике 391 мВт/см³ выше 200 мВт/см³");
@@ -387,6 +399,37 @@ TEST_F(WorkedExample, DrawingLegendNamesEachPart) {
   EXPECT_EQ(legend[3].part, DrawingPart::winding);
   EXPECT_EQ(legend[3].winding, 1);
   EXPECT_EQ(drawing_title(recommended()), "TX 25×15×10, вид сверху в масштабе");
+}
+
+}  // namespace
+
+namespace {
+
+// A row that strays from its maker's points by more than 15 %, or has none,
+// makes the report say so; one that holds says nothing.
+TEST(RoughLossText, SaysWhichLossDataAreApproximate) {
+  struct Case {
+    const char* material;
+    double f_khz;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"N87", 100,
+       "Данные о потерях приблизительны: на 0,001–200 кГц модель расходится с точками "
+       "изготовителя до 47 %"},
+      {"3F3", 200,
+       "Данные о потерях приблизительны: на 200–400 кГц модель расходится с точками "
+       "изготовителя до 40 %"},
+      {"N97", 100, "Данные о потерях приблизительны: точек изготовителя для N97 не найдено"},
+      {"N27", 100, ""},
+      {"3C90", 100, ""},
+      {"3F3", 50, ""},
+      {"N27", 30, ""},  // no row: the advice says it has no data
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.material) + " " + std::to_string(c.f_khz));
+    EXPECT_EQ(advice::rough_loss_text(*advice::find_ferrite(c.material), c.f_khz), c.text);
+  }
 }
 
 }  // namespace

@@ -135,10 +135,10 @@ TEST(CommandLine, SeriesInCyrillicOrLatinAndOwnRingsAlone) {
   const Case cases[] = {
       {{"--series=к,TX"}, 23 + 11 + 1},  // Cyrillic к
       {{"--series", "K"}, 23 + 1},       // Latin K
-      {{"--series=r,tx"}, 14 + 11 + 1},
+      {{"--series=r,tx"}, 26 + 11 + 1},
       {{"--rings=my.rings"}, 1},  // the user's rings alone
-      {{"--rings=my.rings", "--series=R"}, 14 + 1},
-      {{}, 48 + 1},
+      {{"--rings=my.rings", "--series=R"}, 26 + 1},
+      {{}, 60 + 1},
   };
   for (const Case& c : cases) {
     const auto parsed = parse_with(c.args);

@@ -413,7 +413,7 @@ TEST_F(AdvisorWindowTest, ReadsTheUsersRingsAndSaysWhatIsWrongWithABadFile) {
   const QStringList names = column(rings(), kRingColumn);
   EXPECT_TRUE(names.contains(u("моё большое")));
   EXPECT_TRUE(names.contains(u("моё малое")));
-  EXPECT_EQ(names.size(), 48 + 2);
+  EXPECT_EQ(names.size(), 60 + 2);
 
   nextFileAnswer = writeFile(QStringLiteral("плохой.txt"), "a\t32\t20\t9\nb\t32\t2O\t9\n");
   triggerAction("actionOwnRings");
@@ -429,7 +429,7 @@ TEST_F(AdvisorWindowTest, ReadsTheUsersRingsAndSaysWhatIsWrongWithABadFile) {
   EXPECT_TRUE(problem->text().startsWith(u("Не удалось открыть «нет такого»")));
 
   find<QPushButton>("forgetRings")->click();
-  EXPECT_EQ(column(rings(), kRingColumn).size(), 48);
+  EXPECT_EQ(column(rings(), kRingColumn).size(), 60);
   EXPECT_EQ(find<QLabel>("ringsFile")->text(), u("не загружены"));
 }
 

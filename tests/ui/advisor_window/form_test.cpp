@@ -158,7 +158,7 @@ TEST(AdvisorForm, NeedsSomeRingsToConsider) {
   FormTexts form = advisor_window::defaultForm();
   form.series = {false, true, false};
   std::vector<advice::Ring> rings = advisor_window::ringsToConsider(form, {});
-  EXPECT_EQ(rings.size(), 14u);  // the R series
+  EXPECT_EQ(rings.size(), 26u);  // the R series
   for (const advice::Ring& r : rings) EXPECT_EQ(r.series, advice::Series::r) << r.name;
 
   form.series = {false, false, false};

@@ -152,7 +152,18 @@ TEST_F(ReportTest, CommandLineClipboardAndPdfSayTheSameLineForLine) {
 
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
     ASSERT_TRUE(window->savePdf(pdf));
-    const QString printed = words(withoutFooters(pdfText(pdf)));
+    QString printed = words(withoutFooters(pdfText(pdf)));
+    // A table that goes on over a page stands under its titles again there.
+    const QRegularExpressionMatch titles =
+        QRegularExpression(QStringLiteral("^Обмотка .*$"), QRegularExpression::MultilineOption)
+            .match(clipboard);
+    if (titles.hasMatch()) {
+      const QString spaced = QLatin1Char(' ') + words(titles.captured()) + QLatin1Char(' ');
+      const qsizetype first = printed.indexOf(spaced);
+      for (qsizetype again = printed.indexOf(spaced, first + 1); first >= 0 && again > first;
+           again = printed.indexOf(spaced, first + 1))
+        printed.remove(again, spaced.size() - 1);
+    }
     EXPECT_TRUE(printed.startsWith(words(clipboard)))
         << "clipboard:\n"
         << words(clipboard).toStdString() << "\nPDF:\n"

@@ -235,7 +235,7 @@ TEST_F(DrawerTest, AnOwnRingOfAStandardSizeIsListedOnceAsTheUsers) {
   ASSERT_EQ(standard.size(), 1);
   EXPECT_FALSE(
       rings()->model()->index(standard.front(), kRingColumn).data(Qt::DecorationRole).isValid());
-  EXPECT_EQ(column(rings(), kRingColumn).size(), 48 - 2 + 2);
+  EXPECT_EQ(column(rings(), kRingColumn).size(), 60 - 2 + 2);
 }
 
 TEST_F(DrawerTest, ARingsFileThatChangesOnDiskIsReadAgain) {
