@@ -16,7 +16,23 @@
 // N2 is rounded to nearest and the tolerance holds at the top, a range that
 // moves an output beyond it at the bottom being flagged; under PWM N2 =
 // ⌈N1·(U + drop)/(U1,min·Dmax)⌉ and every count is within the tolerance. A
-// centre tap's two halves of N2 turns both lie in the hole, each carrying I/√2.
+// centre tap's two halves of N2 turns both lie in the hole.
+//
+// The operating points: the converter works at both ends of the supply's
+// range, at the total duty D each end needs (1 without regulation; under PWM
+// the largest any output needs there). With a choke-input filter each output
+// draws its load current I flat: a winding carries ±I while the primary is
+// driven and nothing while it idles, I·√D RMS; a centre tap's half carries I
+// while its diode leads and I/2 while both share the choke's current,
+// I·√(D/2 + (1 − D)/4). The primary carries the ampere-turns of the
+// secondaries, ΣN2·I/N1, while driven: ΣN2·I/N1·√D RMS; F_R works on that
+// balanced profile. The peak flux density at an end is B·(U1·D)/U1,max, B
+// that of the whole turns at the top with D = 1; the core loses the
+// square wave's Pv there times idle_loss_factor(D) (core_loss.h). The steady
+// state is worked out at each end and the hotter one is told; the copper,
+// without one, at the end of the larger duty. A winding's wire is the
+// calculator's, thickened by √(I_RMS/I) where the current it really carries
+// at the largest duty is above the calculator's I.
 //
 // Whole turns: the primary count N1 is searched from ⌈w1⌉ (w1 the calculator's
 // exact count; the flux density B = Bmax·w1/N1 never exceeds Bmax) up to 4·w1,
@@ -71,12 +87,12 @@
 #include <vector>
 
 #include "advice/catalogue.h"
+#include "advice/ferrite.h"
+#include "advice/options/range.h"
 #include "advice/physics/converter.h"
 #include "advice/physics/core_loss.h"
-#include "advice/ferrite.h"
 #include "advice/physics/insulation.h"
 #include "advice/physics/magnetizing.h"
-#include "advice/options/range.h"
 #include "advice/physics/steps.h"
 #include "advice/physics/thermal.h"
 #include "engine/errors.h"
@@ -175,6 +191,17 @@ enum class SaturationSource { material, general };
 
 enum class Verdict { adequate, too_small, error };
 
+// The two ends of the supply's range.
+enum class SupplyEnd { top, bottom };
+
+// Where the converter works at one end of the supply's range.
+struct OperatingPoint {
+  double u1_v = kNotComputed;         // across the primary while driven
+  double duty = kNotComputed;         // D, the total duty
+  double b_t = kNotComputed;          // the peak flux density
+  double idle_factor = kNotComputed;  // idle_loss_factor(D)
+};
+
 struct Winding {
   int number = 0;  // 0 for the primary, 1…3 for the secondary of that load
   // The calculator's numbers.
@@ -190,6 +217,10 @@ struct Winding {
   double drop_v = 0;
   double turns_needed = kNotComputed;
   int halves = 1;
+  // The current a half carries while it conducts: the load's for a secondary,
+  // ΣN2·I/N1 for the primary; the RMS current of each half at the end whose
+  // copper is told (RingAdvice::told_end).
+  double conducting_a = kNotComputed;
   double rms_a = kNotComputed;
   // The advice, when the ring is wound. Turns are those of each half. The
   // voltages are the winding's across a whole half-period, at the top and the
@@ -287,7 +318,12 @@ struct RingAdvice {
   bool made_in_material = true;   // a standard ring not made in the chosen material: false
   TurnsSearch search;
   double b_actual_t = kNotComputed;  // Bmax·w1_exact/N1
-  bool saturates = false;            // b_actual_t at or above the saturation limit
+  // The operating points at the top and the bottom of the supply's range, and
+  // the end whose losses and temperature are told: the hotter, or without a
+  // steady state the one of the larger duty.
+  std::array<OperatingPoint, 2> ends{};
+  SupplyEnd told_end = SupplyEnd::top;
+  bool saturates = false;  // b_actual_t at or above the saturation limit
   // The output furthest from its voltage: its deviation in % and its winding.
   double worst_deviation_pct = kNotComputed;
   int worst_output = 0;

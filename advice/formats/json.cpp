@@ -151,6 +151,27 @@ void insulation_json(Json& json, const Advice& advice) {
   json.close('}');
 }
 
+// The converter at the top and the bottom of the supply's range, and which
+// end the losses and temperature are told at; null members for a ring not wound.
+void operating_points_json(Json& json, const RingAdvice& r) {
+  json.member("told_end",
+              r.wound ? json_string(r.told_end == SupplyEnd::top ? "top" : "bottom") : "null");
+  json.key("operating_points");
+  json.open('[');
+  for (const SupplyEnd end : {SupplyEnd::top, SupplyEnd::bottom}) {
+    const OperatingPoint& p = r.ends[end == SupplyEnd::top ? 0 : 1];
+    json.item();
+    json.open('{');
+    json.string("end", end == SupplyEnd::top ? "top" : "bottom");
+    json.number("u1_v", r.wound ? p.u1_v : kNotComputed);
+    json.number("duty", r.wound ? p.duty : kNotComputed);
+    json.number("b_t", r.wound ? p.b_t : kNotComputed);
+    json.number("idle_loss_factor", r.wound ? p.idle_factor : kNotComputed);
+    json.close('}');
+  }
+  json.close(']');
+}
+
 void winding_json(Json& json, const Winding& w, bool wound, double leads_mm) {
   json.item();
   json.open('{');
@@ -164,6 +185,7 @@ void winding_json(Json& json, const Winding& w, bool wound, double leads_mm) {
   json.number("drop_v", w.drop_v);
   json.number("turns_needed", w.turns_needed);
   json.integer("halves", w.halves);
+  json.number("conducting_a", w.conducting_a);
   json.number("rms_a", w.rms_a);
   json.number("u_actual_min_v", w.u_actual_min_v);
   json.number("deviation_min_pct", w.deviation_min_pct);
@@ -292,6 +314,7 @@ void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recom
     json.close('}');
   }
   json.number("b_actual_t", r.b_actual_t);
+  operating_points_json(json, r);
   json.boolean("saturates", r.wound && r.saturates);
   json.number("worst_deviation_pct", r.wound ? r.worst_deviation_pct : kNotComputed);
   json.boolean("range_off_tolerance", r.wound && r.range_off_tolerance);

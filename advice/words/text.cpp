@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "advice/physics/insulation_data.h"
 #include "advice/formats/json.h"
 #include "advice/own_rings.h"
+#include "advice/physics/insulation_data.h"
 
 namespace advice {
 
@@ -65,6 +65,38 @@ std::vector<std::string> magnetizing_lines(const Magnetizing& m) {
               fixed_text(m.im_share * 100, 1) + " % от I1"};
 }
 
+// Whether the converter works at two points: a supply range, or PWM.
+bool two_ends(const Advice& advice) {
+  const Converter& c = advice.options.converter;
+  return c.regulation == Regulation::pwm ||
+         c.supply_min(advice.inputs.u_supply_v) < advice.inputs.u_supply_v;
+}
+
+double end_supply_v(SupplyEnd end, const Advice& advice) {
+  const double top = advice.inputs.u_supply_v;
+  return end == SupplyEnd::top ? top : advice.options.converter.supply_min(top);
+}
+
+// "при 141 В: заполнение 0,88, B 0,078 Тл, потери сердечника ×1,22 из-за пауз"
+std::string operating_point_text(const RingAdvice& ring, SupplyEnd end, const Advice& advice) {
+  const OperatingPoint& p = ring.ends[end == SupplyEnd::top ? 0 : 1];
+  std::string text = "при " + decimal_text(end_supply_v(end, advice)) + " В: заполнение " +
+                     fixed_text(p.duty, 2) + ", B " + fixed_text(p.b_t, 3) + " Тл";
+  if (p.idle_factor != 1)
+    text += ", потери сердечника ×" + fixed_text(p.idle_factor, 2) + " из-за пауз";
+  return text;
+}
+
+// Both ends of the supply, the one told first.
+std::string operating_points_line(const RingAdvice& ring, const Advice& advice) {
+  const SupplyEnd told = ring.told_end;
+  const SupplyEnd other = told == SupplyEnd::top ? SupplyEnd::bottom : SupplyEnd::top;
+  const bool steady = ring.thermal && std::isfinite(ring.thermal->pv_mw_cm3);
+  return std::string(steady ? "Нагрев оценён " : "Потери в меди оценены ") +
+         operating_point_text(ring, told, advice) + " (хуже); " +
+         operating_point_text(ring, other, advice);
+}
+
 std::vector<std::string> thermal_lines(const RingAdvice& ring, const Advice& advice) {
   if (!ring.thermal) return {};
   const Thermal& t = *ring.thermal;
@@ -83,7 +115,9 @@ std::vector<std::string> thermal_lines(const RingAdvice& ring, const Advice& adv
   lines.push_back("Намотка: " + fixed_text(t.build_in_mm, 2) + " мм в отверстии, " +
                   fixed_text(t.build_out_mm, 2) + " мм снаружи (с покрытием); поверхность " +
                   fixed_text(t.surface_cm2, 1) + " см²");
-  lines.push_back("Потери при " + fixed_text(t.core_temp_c, 0) + " °C: сердечник " +
+  const std::string end =
+      two_ends(advice) ? decimal_text(end_supply_v(ring.told_end, advice)) + " В и " : "";
+  lines.push_back("Потери при " + end + fixed_text(t.core_temp_c, 0) + " °C: сердечник " +
                   fixed_text(t.core_loss_w, 3) + " Вт (Pv " + fixed_text(t.pv_mw_cm3, 0) +
                   " мВт/см³), медь " + fixed_text(ring.copper_loss_w, 3) + " Вт, всего " +
                   fixed_text(t.total_loss_w, 3) + " Вт");
@@ -509,9 +543,13 @@ std::vector<std::string> converter_lines(const Advice& advice) {
     case Rectifier::centre_tap:
       rectifier = "Выпрямитель со средней точкой: падение " + drop +
                   " В на диоде прибавлено к напряжению каждой нагрузки; каждая вторичная — две "
-                  "половины по N2 витков, ток каждой I/√2";
+                  "половины по N2 витков, ток каждой I·√(D/2 + (1 − D)/4)";
       break;
   }
+  // The currents a choke-input filter draws; D the total duty, 1 without regulation.
+  rectifier +=
+      "; токи — при фильтре с дросселем на входе: вторичная I·√D, первичная "
+      "ΣN2·I/N1·√D (D — суммарное заполнение)";
   return {"Преобразователь: питание " + supply_text(inputs, c) + ", " + std::move(regulation),
           std::move(rectifier)};
 }
@@ -637,6 +675,7 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
                       tolerance_text(advice.options));
     if (advice.options.converter.regulation == Regulation::pwm)
       lines.push_back(duty_line(ring, advice));
+    if (two_ends(advice)) lines.push_back(operating_points_line(ring, advice));
     lines.push_back("Заполнение " + fixed_text(ring.fit.fill_ratio * 100, 1) +
                     " % при допустимых " + percent_text(advice.options.ku) + " %");
     lines.push_back("Отверстие " + fixed_text(ring.fit.hole_mm, 1) + " мм, остаётся " +

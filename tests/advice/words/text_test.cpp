@@ -110,11 +110,11 @@ TEST_F(WorkedExample, WindingCellsShowWholeTurnsWireAndWireToCut) {
   const std::vector<std::pair<WindingColumn, const char*>> primary = {
       {WindingColumn::winding, "первичная"}, {WindingColumn::turns, "90"},
       {WindingColumn::turns_exact, "76,70"}, {WindingColumn::voltage, "153,40"},
-      {WindingColumn::deviation, "0,0"},     {WindingColumn::current, "0,334"},
+      {WindingColumn::deviation, "0,0"},     {WindingColumn::current, "0,267"},
       {WindingColumn::wire, "0,355"},        {WindingColumn::wire_exact, "0,347"},
       {WindingColumn::enamel, "класс 2"},    {WindingColumn::overall, "0,411"},
       {WindingColumn::layers, "1"},          {WindingColumn::to_cut, "2,99"},
-      {WindingColumn::resistance, "0,5031"}, {WindingColumn::loss, "0,059"}};
+      {WindingColumn::resistance, "0,5031"}, {WindingColumn::loss, "0,038"}};
   for (const auto& [column, text] : primary)
     EXPECT_EQ(winding_cell(r.windings[0], column, options).text, text)
         << winding_column(column).title;
@@ -157,7 +157,7 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
       "Напряжения: наибольшее отклонение +2,3 % (вторичная 2) при допуске ±3 %",
       "Заполнение 10,3 % при допустимых 30 %",
       "Отверстие 14,8 мм, остаётся 10,4 мм",
-      "Потери в меди 0,119 Вт при 20 °C, со скин-эффектом и эффектом близости "
+      "Потери в меди 0,089 Вт при 20 °C, со скин-эффектом и эффектом близости "
       "(для кольца — оценка сверху)"};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(ring_lines(named("К10×6×3"), result).back(),
@@ -172,7 +172,8 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
       "Преобразователь: питание 310 В, полумост без регулирования, заполнение постоянное; "
       "витки — при 310 В",
       "Выпрямитель не учтён: каждая обмотка даёт напряжение своей нагрузки, без падения на "
-      "диодах",
+      "диодах; токи — при фильтре с дросселем на входе: вторичная I·√D, первичная ΣN2·I/N1·√D "
+      "(D — суммарное заполнение)",
       "Pн 41,0 Вт, Pисп 53,3 Вт"};
   EXPECT_EQ(inputs, expected_inputs);
 }
@@ -224,12 +225,12 @@ TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
   const RingAdvice& r = result.rings[0];
   ASSERT_TRUE(r.thermal.has_value());
   EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).key, r.thermal->total_loss_w);
-  EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).text, "1,69");
+  EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).text, "1,68");
   EXPECT_EQ(ring_cell(r, RingColumn::core_temp, result, true).text, "75");
   const std::vector<std::string> lines = ring_lines(r, result);
   ASSERT_EQ(lines.size(), 13u);
   EXPECT_EQ(lines[6],
-            "Потери в меди 0,051 Вт при 75 °C, со скин-эффектом и эффектом близости "
+            "Потери в меди 0,041 Вт при 75 °C, со скин-эффектом и эффектом близости "
             "(для кольца — оценка сверху)");
   EXPECT_EQ(lines[7], "Сердечник N87: le 78,75 мм, Ae 53,02 мм², Ve 4,175 см³");
   EXPECT_EQ(lines[8],
@@ -239,15 +240,15 @@ TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
   EXPECT_EQ(lines[10],
             "Намотка: 2,41 мм в отверстии, 2,41 мм снаружи (с покрытием); поверхность 37,3 см²");
   EXPECT_EQ(lines[11],
-            "Потери при 75 °C: сердечник 1,634 Вт (Pv 391 мВт/см³), медь 0,051 Вт, всего 1,685 Вт");
-  EXPECT_EQ(lines[12].rfind("Нагрев 34,9 K: сердечник и обмотки 75 °C при 40 °C вокруг, в "
+            "Потери при 75 °C: сердечник 1,637 Вт (Pv 392 мВт/см³), медь 0,041 Вт, всего 1,678 Вт");
+  EXPECT_EQ(lines[12].rfind("Нагрев 34,8 K: сердечник и обмотки 75 °C при 40 °C вокруг, в "
                             "установившемся режиме (",
                             0),
             0u)
       << lines[12];
   const std::vector<std::string> warnings = warning_lines(r, result);
   ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_EQ(warnings[0], "Внимание: перегрев: потери в сердечнике 391 мВт/см³ выше 200 мВт/см³");
+  EXPECT_EQ(warnings[0], "Внимание: перегрев: потери в сердечнике 392 мВт/см³ выше 200 мВт/см³");
   EXPECT_EQ(warnings[1],
             "Предлагается B 0,138 Тл (потери не выше 150 мВт/см³ и B не выше 0,75·Bнас): "
             "первичная обмотка 52 витка");
