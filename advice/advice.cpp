@@ -211,7 +211,8 @@ void set_turns(const Sizing& d, int n1, RingAdvice& ring) {
   const double w1 = ring.calculator.w_primary;
   const bool regulated = pwm(d);
   ring.b_actual_t = d.inputs.b_max_t * w1 / n1;
-  ring.saturates = !(ring.b_actual_t < d.saturation_limit_t);
+  ring.b_hole_t = ring.b_actual_t * hole_flux_ratio(ring.ring.outer_d_mm, ring.ring.inner_d_mm);
+  ring.saturates = !(ring.b_hole_t < d.saturation_limit_t);
   ring.worst_deviation_pct = regulated ? kNotComputed : 0;
   ring.worst_output = 0;
   for (Winding& w : ring.windings) {
@@ -377,7 +378,8 @@ double outer_build_mm(const Sizing& d, const RingAdvice& ring) {
 // With a warning: the flux density that gives kPvSuggestedMwCm3 at the core's
 // steady temperature, kept below the saturation limit, and the primary turns it needs.
 void suggest_flux_density(const Sizing& d, const RingAdvice& ring, Thermal& thermal) {
-  double b = d.saturation_limit_t;
+  // The mean flux density that keeps the hole's below the limit.
+  double b = d.saturation_limit_t / hole_flux_ratio(ring.ring.outer_d_mm, ring.ring.inner_d_mm);
   // The loss is the told end's, whose flux density is p.b_t/b_actual of B at the top with D = 1.
   const OperatingPoint& p = ring.ends[end_index(ring.told_end)];
   if (d.loss_row != nullptr && std::isfinite(thermal.pv_mw_cm3) && p.b_t > 0)
@@ -570,9 +572,10 @@ void search_turns(const Sizing& d, RingAdvice& ring) {
   if (within.empty()) return wind(d, nearest, ring);
 
   // The flux density falls as the count grows: the counts below the limit are the last ones.
+  const double hole = hole_flux_ratio(ring.ring.outer_d_mm, ring.ring.inner_d_mm);
   std::vector<int> unsaturated;
   for (const int n1 : within)
-    if (d.inputs.b_max_t * w1 / n1 < d.saturation_limit_t) unsaturated.push_back(n1);
+    if (d.inputs.b_max_t * w1 / n1 * hole < d.saturation_limit_t) unsaturated.push_back(n1);
   if (unsaturated.empty()) return wind(d, within.back(), ring);
 
   wind(d, d.loss_row != nullptr ? least_loss(d, unsaturated, ring) : unsaturated.front(), ring);
@@ -747,6 +750,11 @@ void recommend(Advice& advice) {
 }
 
 }  // namespace
+
+double hole_flux_ratio(double outer_d_mm, double inner_d_mm) {
+  assert(outer_d_mm > inner_d_mm && inner_d_mm > 0);
+  return (outer_d_mm - inner_d_mm) / (inner_d_mm * std::log(outer_d_mm / inner_d_mm));
+}
 
 double lowest_supply_v() {
   // U1 = U/2 − 1.6 V in the calculator's own arithmetic: at no supply it is

@@ -49,6 +49,11 @@
 // Dowell (proximity.h), an upper estimate for a ring.
 
 //
+// The flux density goes as 1/r across the ring: the calculator's B, over the
+// geometric section (D − d)/2·h, is its mean, and at the hole it is
+// B·(D − d)/(d·ln(D/d)) (hole_flux_ratio), which is what must stay below the
+// saturation limit.
+//
 // The saturation limit is kSaturationShare of the material's Bsat at 100 °C,
 // or without a material (or without its Bsat) of the lowest Bsat at 100 °C of
 // the materials known, a general limit for power ferrites.
@@ -301,6 +306,10 @@ struct Magnetizing {
   double im_share = kNotComputed;  // of I1
 };
 
+// The flux density at the hole of a ring D > d > 0 over the mean over its
+// section: with B ∝ 1/r, (D − d)/(d·ln(D/d)); 1.305 for 40×24.
+double hole_flux_ratio(double outer_d_mm, double inner_d_mm);
+
 // The primary counts the search looked at.
 struct TurnsSearch {
   int n1_min = 0;  // ⌈w1⌉
@@ -323,7 +332,8 @@ struct RingAdvice {
   // steady state the one of the larger duty.
   std::array<OperatingPoint, 2> ends{};
   SupplyEnd told_end = SupplyEnd::top;
-  bool saturates = false;  // b_actual_t at or above the saturation limit
+  double b_hole_t = kNotComputed;  // at the hole: b_actual_t·hole_flux_ratio
+  bool saturates = false;          // b_hole_t at or above the saturation limit
   // The output furthest from its voltage: its deviation in % and its winding.
   double worst_deviation_pct = kNotComputed;
   int worst_output = 0;

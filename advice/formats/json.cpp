@@ -314,6 +314,7 @@ void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recom
     json.close('}');
   }
   json.number("b_actual_t", r.b_actual_t);
+  json.number("b_hole_t", r.wound ? r.b_hole_t : kNotComputed);
   operating_points_json(json, r);
   json.boolean("saturates", r.wound && r.saturates);
   json.number("worst_deviation_pct", r.wound ? r.worst_deviation_pct : kNotComputed);

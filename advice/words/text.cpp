@@ -481,7 +481,7 @@ std::string fail_reason(const RingAdvice& ring, const Advice& advice) {
            winding_named(ring, ring.worst_output) + " даёт " +
            signed_text(ring.worst_deviation_pct, 1) + " %";
   if (ring.saturates)
-    return "риск насыщения: B " + fixed_text(ring.b_actual_t, 3) + " Тл не ниже " +
+    return "риск насыщения: B у отверстия " + fixed_text(ring.b_hole_t, 3) + " Тл не ниже " +
            saturation_limit_text(advice);
   if (!ring.within_rise()) return too_hot_text(*ring.thermal, options);
   return {};
@@ -496,8 +496,8 @@ std::vector<std::string> warning_texts(const RingAdvice& ring, const Advice& adv
                     " выходы выходят из допуска " + tolerance_text(advice.options) + ": " +
                     outputs_over_range_text(ring, advice.options.tolerance_pct));
   if (ring.wound && ring.saturates)
-    texts.push_back("риск насыщения: B " + fixed_text(ring.b_actual_t, 3) + " Тл не ниже " +
-                    saturation_limit_text(advice));
+    texts.push_back("риск насыщения: B у отверстия " + fixed_text(ring.b_hole_t, 3) +
+                    " Тл не ниже " + saturation_limit_text(advice));
   if (!ring.thermal) return texts;
   const Thermal& t = *ring.thermal;
   if (t.loss_too_high)
@@ -667,7 +667,8 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
     lines.push_back("Целые витки: w1 = " + std::to_string(primary.turns) + " (расчёт " +
                     fixed_text(primary.turns_exact, 2) + ", перебраны " +
                     std::to_string(ring.search.n1_min) + "…" + std::to_string(ring.search.n1_max) +
-                    "), B = " + fixed_text(ring.b_actual_t, 3) + " Тл");
+                    "), B = " + fixed_text(ring.b_actual_t, 3) + " Тл, у отверстия " +
+                    fixed_text(ring.b_hole_t, 3) + " Тл");
     if (ring.worst_output != 0)
       lines.push_back("Напряжения: наибольшее отклонение " +
                       signed_text(ring.worst_deviation_pct, 1) + " % (" +

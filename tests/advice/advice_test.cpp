@@ -643,7 +643,40 @@ TEST(AdviseWithMaterial, SaturationRiskSuggestsNoMoreThanItsLimit) {
   const RingAdvice r = wound_at(inputs, with_material("N87"), ring, first);
   ASSERT_TRUE(r.wound);
   EXPECT_TRUE(r.saturates);
-  EXPECT_EQ(r.thermal->suggested_b_t, 0.75 * 0.390);
+  // The mean B whose value at the hole, ×17/(28·ln(45/28)) = ×1.2797, is the limit.
+  EXPECT_NEAR(r.thermal->suggested_b_t, 0.75 * 0.390 * 28 * std::log(45.0 / 28) / 17, 1e-12);
+}
+
+// B goes as 1/r across the section: its mean over (d/2, D/2) is the
+// calculator's B, its value at d/2 the hole's. Summed over thin rings here.
+TEST(Saturation, TheHolesFluxDensityIsTheOneOverRProfilesAtTheInnerRadius) {
+  for (const auto& [outer, inner] : {std::pair{40.0, 24.0}, {25.0, 15.0}, {102.0, 65.8}}) {
+    SCOPED_TRACE(outer);
+    constexpr int kSlices = 100000;
+    double mean = 0;  // of 1/r over the section's width
+    for (int k = 0; k < kSlices; ++k)
+      mean += 1 / (inner / 2 + (k + 0.5) * (outer - inner) / 2 / kSlices) / kSlices;
+    EXPECT_NEAR(hole_flux_ratio(outer, inner), 1 / (inner / 2) / mean, 1e-9);
+  }
+  EXPECT_NEAR(hole_flux_ratio(40, 24), 1.305, 0.5e-3);
+}
+
+// B 0.29 T at 5 kHz and 100 °C around: the mean flux density of R 40×24×16 would pass, its
+// hole's would not; the ring recommended keeps its hole below 0.75·Bsat.
+TEST(Saturation, TheRecommendationKeepsTheHoleBelowTheLimit) {
+  const Inputs inputs = {0.29, 310, 5, {{{12, 2}, {5, 1}, {24, 0.5}}}};
+  Options options = with_material("N87");
+  options.ambient_c = 100;
+  const Advice advice = advise(inputs, options, standard_rings());
+  ASSERT_TRUE(advice.recommended);
+  const RingAdvice& r = advice.rings[*advice.recommended];
+  EXPECT_LT(r.b_hole_t, 0.75 * 0.390);
+  EXPECT_DOUBLE_EQ(r.b_hole_t,
+                   r.b_actual_t * hole_flux_ratio(r.ring.outer_d_mm, r.ring.inner_d_mm));
+  for (const RingAdvice& other : advice.rings)
+    if (other.wound && other.b_hole_t >= 0.75 * 0.390) {
+      EXPECT_FALSE(other.usable()) << other.ring.name;
+    }
 }
 
 // Without loss data the rise is not known and never stands in the way; the
