@@ -478,13 +478,35 @@ void magnetize(const Sizing& d, RingAdvice& ring) {
   m.im_share = m.im_peak_a / ring.calculator.i_primary;
 }
 
+// Without core loss data: the copper's own steady state over the surface of
+// the real build, its loss at the temperature it causes; too hot above the
+// allowed rise, or where it does not settle below what enamel survives.
+void heat_copper_alone(const Sizing& d, RingAdvice& ring) {
+  const Ring& r = ring.ring;
+  const double build_in = d.options.coat_mm + ring.fit.build_mm;
+  const double surface =
+      build_surface_cm2(r.outer_d_mm, r.height_mm, outer_build_mm(d, ring), build_in);
+  const std::vector<MmfSpan> spans = winding_spans(ring);
+  const auto loss_w_at = [&](double temp_c) { return copper_at(d, spans, temp_c, ring); };
+  const SteadyState steady =
+      steady_state({d.options.ambient_c,
+                    surface,
+                    {-std::numeric_limits<double>::infinity(), kWindingTempRange.high}},
+                   loss_w_at);
+  ring.copper_rise_k = steady.delta_t_k;
+  ring.copper_too_hot = steady.runaway() || steady.delta_t_k > d.options.max_rise_k;
+}
+
 // The copper of windings laid, at the winding temperature or, with loss
 // data, at the steady state; the primary's inductance.
 void finish_winding(const Sizing& d, RingAdvice& ring) {
   // With loss data the steady state sets every winding's copper anew.
+  ring.copper_rise_k = kNotComputed;
+  ring.copper_too_hot = false;
   if (!ring.thermal || d.loss_row == nullptr) {
     ring.told_end = larger_duty_end(ring);
     set_rms(ring, ring.told_end);
+    heat_copper_alone(d, ring);
     ring.copper_loss_w = copper_at(d, winding_spans(ring), d.options.winding_temp_c, ring);
   }
   ring.magnetizing.reset();

@@ -70,6 +70,10 @@
 // primary's inductance and magnetizing current (magnetizing.h).
 //
 // Without a steady state the copper is taken at Options::winding_temp_c.
+// Without core loss data (no material, or none for this frequency or
+// ambient) the copper's own heating is still worked out: its steady rise over
+// the surface of the real build, the copper at the temperature it causes, a
+// ring whose copper alone runs hotter than the allowed rise being too hot.
 //
 // Example (the worked example, default options):
 //   advise({0.2, 310, 50, {{{12, 2}, {5, 1}, {24, 0.5}}}}, {}, standard_rings())
@@ -342,13 +346,17 @@ struct RingAdvice {
   // at the bottom of the range. A flag, not a failure: no count helps it.
   bool range_off_tolerance = false;
   Fit fit;
-  double copper_loss_w = kNotComputed;     // every winding's, at its copper's temperature
+  double copper_loss_w = kNotComputed;  // every winding's, at its copper's temperature
+  // Without core loss data, the copper's own steady rise, and whether it alone
+  // exceeds the allowed rise or does not settle below kWindingTempRange's top.
+  double copper_rise_k = kNotComputed;
+  bool copper_too_hot = false;
   std::optional<Thermal> thermal;          // with a material
   std::optional<Magnetizing> magnetizing;  // wound, with a material of known μi
 
   bool fits() const { return wound && fit.within_ku && fit.all_placed; }
   // Not known to run hotter than allowed: true when there is no estimate.
-  bool within_rise() const { return !thermal || !thermal->rise_too_high; }
+  bool within_rise() const { return (!thermal || !thermal->rise_too_high) && !copper_too_hot; }
   // The count kept passed every test of the search. A count that is not keeps
   // the nearest one, and the first test here it fails is why.
   bool acceptable() const { return fits() && within_tolerance && !saturates && within_rise(); }

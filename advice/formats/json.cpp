@@ -328,6 +328,7 @@ void ring_json(Json& json, const Advice& advice, const RingAdvice& r, bool recom
   json.boolean("within_ku", r.wound && r.fit.within_ku);
   json.boolean("all_placed", r.wound && r.fit.all_placed);
   json.number("copper_loss_w", r.copper_loss_w);
+  json.number("copper_rise_k", r.copper_rise_k);
   json.number("insulation_build_mm", r.wound ? r.fit.tape_mm : kNotComputed);
   json.number("insulation_mm2", r.fit.insulation_mm2);
   thermal_json(json, r);
@@ -385,6 +386,10 @@ void request_json(Json& json, const ReportRequest& request) {
   material_json(json, o.material);
   const std::string_view note = loss_note(request.advice.loss_estimate);
   json.member("loss_note", note.empty() ? "null" : json_string(note));
+  // What the allowed rise was checked on: without core loss data, the copper alone.
+  json.string("heat_checked", request.advice.loss_estimate == LossEstimate::estimated
+                                  ? "core_and_copper"
+                                  : "copper_only");
 }
 
 }  // namespace

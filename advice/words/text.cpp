@@ -483,6 +483,9 @@ std::string fail_reason(const RingAdvice& ring, const Advice& advice) {
   if (ring.saturates)
     return "риск насыщения: B у отверстия " + fixed_text(ring.b_hole_t, 3) + " Тл не ниже " +
            saturation_limit_text(advice);
+  if (ring.copper_too_hot)
+    return "перегрев: одна медь, без потерь в сердечнике, — " +
+           rise_text(ring.copper_rise_k, options.max_rise_k);
   if (!ring.within_rise()) return too_hot_text(*ring.thermal, options);
   return {};
 }
@@ -562,9 +565,10 @@ std::string recommendation_text(const Advice& advice) {
       const RingAdvice& r = advice.rings[*advice.recommended];
       std::string text = "Рекомендуется " + r.ring.name + ": " + power_line(r) +
                          ", w1 = " + std::to_string(r.windings.front().turns);
-      // A material without loss data here: the rise could not be held to its limit.
-      if (options.material != nullptr && advice.loss_estimate != LossEstimate::estimated)
-        text += "; нагрев не проверен: " + std::string(loss_note(advice.loss_estimate));
+      // Without core loss data only the copper's own heating was held to the limit.
+      if (advice.loss_estimate != LossEstimate::estimated)
+        text += "; нагрев сердечника не проверен (" + std::string(loss_note(advice.loss_estimate)) +
+                "), одна медь греет на " + fixed_text(r.copper_rise_k, 1) + " K";
       return text;
     }
     case Shortfall::no_rings:
@@ -681,6 +685,10 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
                     " % при допустимых " + percent_text(advice.options.ku) + " %");
     lines.push_back("Отверстие " + fixed_text(ring.fit.hole_mm, 1) + " мм, остаётся " +
                     fixed_text(std::max(ring.fit.hole_left_mm, 0.0), 1) + " мм");
+    if (std::isfinite(ring.copper_rise_k))
+      lines.push_back("Нагрев одной меди " + fixed_text(ring.copper_rise_k, 1) +
+                      " K при допустимых " + decimal_text(advice.options.max_rise_k) +
+                      " K; потери в сердечнике не оценены, с ними нагрев больше");
     lines.push_back("Потери в меди " + fixed_text(ring.copper_loss_w, 3) + " Вт при " +
                     fixed_text(primary.copper_temp_c, 0) +
                     " °C, со скин-эффектом и эффектом близости (для кольца — оценка сверху)");

@@ -326,8 +326,8 @@ struct HandResult {
   double b_t, pv_mw_cm3, core_w, copper_w, temp_c;
   std::vector<double> rms_a, fr, loss_w;
 };
-HandResult by_hand(const RingAdvice& r, const Inputs& in, const LossRow& row, double ambient_c,
-                   const HandPoint& p) {
+HandResult by_hand(const RingAdvice& r, const Inputs& in, const LossRow* row, double ambient_c,
+                   const HandPoint& p, double surface_cm2) {
   const double pi = std::numbers::pi;
   HandResult h;
   std::vector<double> conducting;
@@ -343,7 +343,7 @@ HandResult by_hand(const RingAdvice& r, const Inputs& in, const LossRow& row, do
   }
   h.b_t = r.b_actual_t * p.u1_v * p.duty / r.calculator.u_primary;
   const double f_hz = in.f_khz * 1000;
-  const double ve_m3 = r.thermal->core.ve_mm3 * 1e-9;
+  const double ve_m3 = r.thermal ? r.thermal->core.ve_mm3 * 1e-9 : 0;
   const auto losses_at = [&](double t) {
     const double rho = 1.7241e-8 * (1 + 0.00393 * (t - 20));
     const double skin_mm = std::sqrt(rho / (pi * f_hz * 4e-7 * pi)) * 1000;
@@ -373,16 +373,19 @@ HandResult by_hand(const RingAdvice& r, const Inputs& in, const LossRow& row, do
       h.loss_w.push_back(w.halves * h.rms_a[k] * h.rms_a[k] * fr * r_dc);
       h.copper_w += h.loss_w.back();
     }
-    const double pv = row.k * std::pow(f_hz, row.alpha) * std::pow(h.b_t, row.beta) *
-                      (row.ct0 - row.ct1 * t + row.ct2 * t * t) *
-                      std::pow(8 / (pi * pi), row.alpha - 1) * p.idle;
+    // Without loss data, the copper alone.
+    const double pv = row == nullptr
+                          ? 0
+                          : row->k * std::pow(f_hz, row->alpha) * std::pow(h.b_t, row->beta) *
+                                (row->ct0 - row->ct1 * t + row->ct2 * t * t) *
+                                std::pow(8 / (pi * pi), row->alpha - 1) * p.idle;
     h.pv_mw_cm3 = pv / 1000;
     h.core_w = pv * ve_m3;
     return h.core_w + h.copper_w;
   };
   double t = ambient_c;
   for (int step = 0; step < 200; ++step) {
-    const double next = ambient_c + 450 * std::pow(losses_at(t) / r.thermal->surface_cm2, 0.826);
+    const double next = ambient_c + 450 * std::pow(losses_at(t) / surface_cm2, 0.826);
     const bool settled = std::abs(next - t) < 0.05;
     t = next;
     if (settled) break;
@@ -497,6 +500,56 @@ TEST(AdviseWithMaterial, TheWorkedExampleOnAnRRingCheckedByHand) {
 
 // A core that heats past its data does not settle: it runs away, which is too
 // hot whatever the rise allowed, here 200 K above 150 °C of air.
+// Without a material the copper's own heating is still held to the allowed
+// rise: on TX 25×15×10 at 90 turns, its loss at the temperature it causes
+// over the surface of the build, (π/2)·Dw² + π·Dw·hw, Dw = D + 2·b_out with
+// each winding laid again around the outer edge (⌊π(D + 2b + od)/od⌋ wires a
+// layer), hw = h + 2·b_in.
+TEST(Heat, TheCopperAloneIsCheckedWithoutLossData) {
+  const Ring tx25{"TX 25×15×10", Series::tx, 25, 15, 10};
+  const RingAdvice r = wound_at(kWorked, {}, tx25, 90);
+  ASSERT_TRUE(r.wound && !r.thermal);
+  double outer = 0.1;  // the coating
+  for (const Winding& w : r.windings) {
+    const double od = w.wire.overall_mm;
+    const double per_layer = std::floor(std::numbers::pi * (25 + 2 * outer + od) / od);
+    outer += std::ceil(w.turns * w.halves * w.wire.strands / per_layer) * od;
+  }
+  const double inner = 0.1 + r.fit.build_mm;
+  const double dw = (25 + 2 * outer) / 10, hw = (10 + 2 * inner) / 10;
+  const double surface = std::numbers::pi / 2 * dw * dw + std::numbers::pi * dw * hw;
+  const HandResult h = by_hand(r, kWorked, nullptr, 40, {153.4, 1, 1}, surface);
+  EXPECT_NEAR(r.copper_rise_k, h.temp_c - 40, 0.05);
+  EXPECT_FALSE(r.copper_too_hot);
+  Options strict;
+  strict.max_rise_k = std::floor(h.temp_c - 40);
+  const RingAdvice hot = wound_at(kWorked, strict, tx25, 90);
+  EXPECT_TRUE(hot.copper_too_hot);
+  EXPECT_FALSE(hot.usable());
+}
+
+// At 1 MHz N87 has no loss data: no ring is recommended whose copper alone runs hotter than the
+// rise allowed.
+TEST(Heat, NoRingRecommendedWhoseCopperAloneIsTooHot) {
+  Inputs in = kWorked;
+  in.f_khz = 1000;
+  Options options = with_material("N87");
+  options.tolerance_pct = 20;
+  options.max_rise_k = 5;
+  const Advice advice = advise(in, options, standard_rings());
+  ASSERT_EQ(advice.loss_estimate, LossEstimate::no_data_for_frequency);
+  bool some_too_hot = false;
+  for (const RingAdvice& r : advice.rings) {
+    if (!r.wound) continue;
+    EXPECT_EQ(r.copper_too_hot, r.copper_rise_k > 5) << r.ring.name;
+    some_too_hot = some_too_hot || r.copper_too_hot;
+    if (r.usable()) {
+      EXPECT_LE(r.copper_rise_k, 5) << r.ring.name;
+    }
+  }
+  EXPECT_TRUE(some_too_hot);
+}
+
 // The PWM supply 141…311 V, 24 V 3 A and 12 V 1 A from centre taps with 1 V
 // diodes, N87, on R 34×20.5×12.5 at 46 turns: secondaries ⌈46·25/(68.9·0.9)⌉ = 19
 // and ⌈46·13/(68.9·0.9)⌉ = 10 a half. The primary carries (19·3 + 10·1)/46 =
@@ -527,9 +580,10 @@ TEST(AdviseWithMaterial, PwmAtBothEndsOfTheSupplyCheckedByHand) {
   EXPECT_NEAR(r.ends[1].idle_factor, idle_bottom, 1e-12);
   EXPECT_NEAR(r.ends[0].idle_factor, idle_top, 1e-12);
 
-  const LossRow& row = *loss_row(*options.material, 50);
-  const HandResult bottom = by_hand(r, in, row, 40, {68.9, d_bottom, idle_bottom});
-  const HandResult top = by_hand(r, in, row, 40, {153.9, d_top, idle_top});
+  const LossRow* row = loss_row(*options.material, 50);
+  const double surface = r.thermal->surface_cm2;
+  const HandResult bottom = by_hand(r, in, row, 40, {68.9, d_bottom, idle_bottom}, surface);
+  const HandResult top = by_hand(r, in, row, 40, {153.9, d_top, idle_top}, surface);
   // The copper's duty is the larger at the bottom, and it outweighs the core's pauses at the top.
   ASSERT_GT(bottom.temp_c, top.temp_c);
   EXPECT_EQ(r.told_end, SupplyEnd::bottom);

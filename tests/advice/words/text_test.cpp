@@ -157,6 +157,8 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
       "Напряжения: наибольшее отклонение +2,3 % (вторичная 2) при допуске ±3 %",
       "Заполнение 10,3 % при допустимых 30 %",
       "Отверстие 14,8 мм, остаётся 10,4 мм",
+      "Нагрев одной меди 4,2 K при допустимых 40 K; потери в сердечнике не оценены, с ними "
+      "нагрев больше",
       "Потери в меди 0,089 Вт при 20 °C, со скин-эффектом и эффектом близости "
       "(для кольца — оценка сверху)"};
   EXPECT_EQ(lines, expected);
@@ -288,6 +290,9 @@ TEST(Recommendation, SaysTheOneReasonThereIsNone) {
   loose.tolerance_pct = 20;
   Inputs overflowing = kWorked;
   overflowing.loads = {{{1e300, 1e300}, {}, {}}};
+  // No material: the copper's own 4.1 K on TX 25×15×10 is over 1 K.
+  Options copper_strict;
+  copper_strict.max_rise_k = 1;
   const struct {
     const char* name;
     Inputs inputs;
@@ -301,7 +306,8 @@ TEST(Recommendation, SaysTheOneReasonThereIsNone) {
        {},
        {tx25},
        Shortfall::none,
-       "Рекомендуется TX 25×15×10: Pгаб 58,9 Вт при Pисп 53,3 Вт, запас 10,5 %, w1 = 90"},
+       "Рекомендуется TX 25×15×10: Pгаб 58,9 Вт при Pисп 53,3 Вт, запас 10,5 %, w1 = 90; нагрев "
+       "сердечника не проверен (материал не задан), одна медь греет на 4,1 K"},
       {"no rings",
        kWorked,
        {},
@@ -351,6 +357,13 @@ TEST(Recommendation, SaysTheOneReasonThereIsNone) {
        at100,
        n87,
        {tiny, own25},
+       Shortfall::too_hot,
+       "Рекомендации нет: ни одно кольцо, в которое влезают обмотки, не укладывается в "
+       "нагрев 1 K"},
+      {"copper 1 K",
+       kWorked,
+       copper_strict,
+       {tiny, tx25},
        Shortfall::too_hot,
        "Рекомендации нет: ни одно кольцо, в которое влезают обмотки, не укладывается в "
        "нагрев 1 K"},
