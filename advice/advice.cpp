@@ -83,7 +83,7 @@ Winding calculated_winding(int number, double turns, double wire_mm, double u_v,
   w.wire_exact_mm = wire_mm;
   w.u_target_v = u_v;
   w.turns_needed = turns;
-  w.current_a = w.rms_a = i_a;
+  w.current_a = w.conducting_a = w.rms_a = i_a;
   return w;
 }
 
@@ -96,7 +96,6 @@ void convert(const Sizing& d, const DesignResults& r, Winding& w) {
   w.drop_v = rectifier_drop_v(c.rectifier, c.diode_drop_v);
   w.u_target_v += w.drop_v;
   w.halves = secondary_halves(c.rectifier);
-  if (w.halves == 2) w.rms_a = half_rms_a(w.current_a);
   if (pwm(d))
     w.turns_needed = r.w_primary > 0 && d.u1_min_v > 0 && w.u_target_v >= 0
                          ? pwm_turns_exact(r.w_primary, w.u_target_v, d.u1_min_v, c.duty_max)
@@ -158,6 +157,51 @@ double output_deviation_pct(const Winding& w, double u_v) {
   return load == 0 ? kNotComputed : (u_v - w.u_target_v) / load * 100;
 }
 
+std::size_t end_index(SupplyEnd end) {
+  return end == SupplyEnd::top ? 0 : 1;
+}
+
+// Every winding's RMS current at that end of the supply's range.
+void set_rms(RingAdvice& ring, SupplyEnd end) {
+  const double duty = ring.ends[end_index(end)].duty;
+  for (Winding& w : ring.windings) w.rms_a = winding_rms_a(w.conducting_a, duty, w.halves);
+}
+
+// The end of the larger duty, whose copper loses the most; the top of a tie.
+SupplyEnd larger_duty_end(const RingAdvice& ring) {
+  return ring.ends[1].duty > ring.ends[0].duty ? SupplyEnd::bottom : SupplyEnd::top;
+}
+
+// The converter at both ends of the supply's range once the turns are whole
+// (see advice.h): the primary's current from the secondaries' ampere-turns,
+// the duty and the flux density at each end, and every RMS current at the end
+// of the larger duty.
+void set_operating_points(const Sizing& d, RingAdvice& ring) {
+  Winding& primary = ring.windings.front();
+  double ampere_turns = 0;
+  for (const Winding& w : ring.windings)
+    if (w.number != 0) ampere_turns += w.turns * w.conducting_a;
+  primary.conducting_a = ampere_turns / primary.turns;
+  const double u1_top = ring.calculator.u_primary;
+  for (const SupplyEnd end : {SupplyEnd::top, SupplyEnd::bottom}) {
+    OperatingPoint& p = ring.ends[end_index(end)];
+    p.u1_v = end == SupplyEnd::top ? u1_top : d.u1_min_v;
+    p.duty = 1;
+    if (pwm(d)) {
+      // One duty for every output: the largest any needs, the others' regulators aside.
+      p.duty = 0;
+      for (const Winding& w : ring.windings)
+        if (w.number != 0)
+          p.duty = std::max(p.duty, duty_for(w.u_target_v, primary.turns, w.turns, p.u1_v));
+      p.duty = std::min(p.duty, 1.0);
+    }
+    p.b_t = ring.b_actual_t * p.u1_v * p.duty / u1_top;
+    p.idle_factor = p.duty > 0 ? idle_loss_factor(p.duty) : 1;
+  }
+  ring.told_end = larger_duty_end(ring);
+  set_rms(ring, ring.told_end);
+}
+
 // Whole turns for a primary of n1 turns: each secondary's count, the voltage
 // it gives at the top of the supply's range and, without regulation, its
 // deviation; the flux density, and the output furthest off. The search runs
@@ -167,7 +211,8 @@ void set_turns(const Sizing& d, int n1, RingAdvice& ring) {
   const double w1 = ring.calculator.w_primary;
   const bool regulated = pwm(d);
   ring.b_actual_t = d.inputs.b_max_t * w1 / n1;
-  ring.saturates = !(ring.b_actual_t < d.saturation_limit_t);
+  ring.b_hole_t = ring.b_actual_t * hole_flux_ratio(ring.ring.outer_d_mm, ring.ring.inner_d_mm);
+  ring.saturates = !(ring.b_hole_t < d.saturation_limit_t);
   ring.worst_deviation_pct = regulated ? kNotComputed : 0;
   ring.worst_output = 0;
   for (Winding& w : ring.windings) {
@@ -183,6 +228,7 @@ void set_turns(const Sizing& d, int n1, RingAdvice& ring) {
   }
   ring.within_tolerance =
       regulated || std::abs(ring.worst_deviation_pct) <= d.options.tolerance_pct;
+  set_operating_points(d, ring);
 }
 
 // The count kept at the bottom of the supply's range: without regulation the
@@ -261,11 +307,12 @@ void lay_windings(const Sizing& d, RingAdvice& ring) {
 }
 
 // The ampere-turns of each winding in winding order, and the MMF spans they
-// make; of a centre tap, the half that conducts.
+// make; of a centre tap, the half that conducts. The primary's balance the
+// secondaries'.
 std::vector<MmfSpan> winding_spans(const RingAdvice& ring) {
   std::array<double, 4> ampere_turns{};
   for (std::size_t i = 0; i < ring.windings.size(); ++i)
-    ampere_turns[i] = ring.windings[i].turns * ring.windings[i].current_a;
+    ampere_turns[i] = ring.windings[i].turns * ring.windings[i].conducting_a;
   return mmf_spans(std::span(ampere_turns).first(ring.windings.size()));
 }
 
@@ -331,10 +378,15 @@ double outer_build_mm(const Sizing& d, const RingAdvice& ring) {
 // With a warning: the flux density that gives kPvSuggestedMwCm3 at the core's
 // steady temperature, kept below the saturation limit, and the primary turns it needs.
 void suggest_flux_density(const Sizing& d, const RingAdvice& ring, Thermal& thermal) {
-  double b = d.saturation_limit_t;
-  if (d.loss_row != nullptr && std::isfinite(thermal.pv_mw_cm3))
-    b = std::min(b, b_for_square_wave_loss(*d.loss_row, d.inputs.f_khz, kPvSuggestedMwCm3 * 1000,
-                                           thermal_data_temp(d, thermal.core_temp_c)));
+  // The mean flux density that keeps the hole's below the limit.
+  double b = d.saturation_limit_t / hole_flux_ratio(ring.ring.outer_d_mm, ring.ring.inner_d_mm);
+  // The loss is the told end's, whose flux density is p.b_t/b_actual of B at the top with D = 1.
+  const OperatingPoint& p = ring.ends[end_index(ring.told_end)];
+  if (d.loss_row != nullptr && std::isfinite(thermal.pv_mw_cm3) && p.b_t > 0)
+    b = std::min(b, b_for_square_wave_loss(*d.loss_row, d.inputs.f_khz,
+                                           kPvSuggestedMwCm3 * 1000 / p.idle_factor,
+                                           thermal_data_temp(d, thermal.core_temp_c)) *
+                        ring.b_actual_t / p.b_t);
   if (!(b > 0 && std::isfinite(b))) return;
   const double turns = ring.calculator.w_primary * d.inputs.b_max_t / b;
   if (!(turns <= kMaxTurns)) return;
@@ -345,7 +397,14 @@ void suggest_flux_density(const Sizing& d, const RingAdvice& ring, Thermal& ther
   thermal.suggested_turns = whole;
 }
 
-// The steady state of core and copper (thermal.h): the build and the surface
+// Whether steady state a runs hotter than b: a runaway before a settled state.
+bool hotter(const SteadyState& a, const SteadyState& b) {
+  if (a.runaway() != b.runaway()) return a.runaway();
+  return a.temp_c > b.temp_c;
+}
+
+// The steady state of core and copper (thermal.h), at each end of the supply's
+// range, the hotter told: the build and the surface
 // it gives, the temperature, and the losses there; the effective dimensions
 // are the ring's, worked out before. The copper's temperature is the core's:
 // the windings lie on it.
@@ -358,24 +417,40 @@ void heat(const Sizing& d, RingAdvice& ring) {
     const std::vector<MmfSpan> spans = winding_spans(ring);
     const double ve_m3 = thermal.core.ve_mm3 * 1e-9;
     const double f = d.inputs.f_khz;
-    const double b = ring.b_actual_t;
     thermal.build_in_mm = d.options.coat_mm + ring.fit.build_mm;
     thermal.build_out_mm = outer_build_mm(d, ring);
     thermal.surface_cm2 =
         build_surface_cm2(r.outer_d_mm, r.height_mm, thermal.build_out_mm, thermal.build_in_mm);
-    const double pv_scale = square_wave_loss_scale(row, f, b);
-    const auto loss_w_at = [&](double temp_c) {
-      return pv_scale * row.temperature_factor(temp_c) * ve_m3 + copper_at(d, spans, temp_c, ring);
+    // The steady state at one end, its currents set.
+    const auto steady_at = [&](SupplyEnd end) {
+      const OperatingPoint& p = ring.ends[end_index(end)];
+      set_rms(ring, end);
+      const double pv_scale = square_wave_loss_scale(row, f, p.b_t) * p.idle_factor;
+      const auto loss_w_at = [&](double temp_c) {
+        return pv_scale * row.temperature_factor(temp_c) * ve_m3 +
+               copper_at(d, spans, temp_c, ring);
+      };
+      return steady_state(
+          {d.options.ambient_c, thermal.surface_cm2, d.options.material->temperatures}, loss_w_at);
     };
-    const SteadyState steady = steady_state(
-        {d.options.ambient_c, thermal.surface_cm2, d.options.material->temperatures}, loss_w_at);
+    ring.told_end = SupplyEnd::top;
+    SteadyState steady = steady_at(SupplyEnd::top);
+    if (ring.ends[1].u1_v != ring.ends[0].u1_v || ring.ends[1].duty != ring.ends[0].duty) {
+      const SteadyState bottom = steady_at(SupplyEnd::bottom);
+      if (hotter(bottom, steady)) {
+        steady = bottom;
+        ring.told_end = SupplyEnd::bottom;
+      }
+    }
+    set_rms(ring, ring.told_end);
+    const OperatingPoint& told = ring.ends[end_index(ring.told_end)];
     thermal.iterations = steady.iterations;
     thermal.steady = steady.end;
     thermal.delta_t_k = steady.delta_t_k;
     thermal.core_temp_c = steady.temp_c;
     // A runaway stops outside the data; its losses are told where the data end.
     const double at = thermal_data_temp(d, steady.temp_c);
-    const double pv_w_m3 = square_wave_loss_density(row, f, b, at);
+    const double pv_w_m3 = square_wave_loss_density(row, f, told.b_t, at) * told.idle_factor;
     thermal.pv_mw_cm3 = pv_w_m3 / 1000;
     thermal.core_loss_w = pv_w_m3 * ve_m3;
     ring.copper_loss_w = copper_at(d, spans, at, ring);
@@ -412,12 +487,37 @@ void magnetize(const Sizing& d, RingAdvice& ring) {
   m.warm_im_peak_a = im_peak_a(ring.calculator.u_primary, d.inputs.f_khz, m.warm_lm_mh);
 }
 
+// Without core loss data: the copper's own steady state over the surface of
+// the real build, its loss at the temperature it causes; too hot above the
+// allowed rise, or where it does not settle below what enamel survives.
+void heat_copper_alone(const Sizing& d, RingAdvice& ring) {
+  const Ring& r = ring.ring;
+  const double build_in = d.options.coat_mm + ring.fit.build_mm;
+  const double surface =
+      build_surface_cm2(r.outer_d_mm, r.height_mm, outer_build_mm(d, ring), build_in);
+  const std::vector<MmfSpan> spans = winding_spans(ring);
+  const auto loss_w_at = [&](double temp_c) { return copper_at(d, spans, temp_c, ring); };
+  const SteadyState steady =
+      steady_state({d.options.ambient_c,
+                    surface,
+                    {-std::numeric_limits<double>::infinity(), kWindingTempRange.high}},
+                   loss_w_at);
+  ring.copper_rise_k = steady.delta_t_k;
+  ring.copper_too_hot = steady.runaway() || steady.delta_t_k > d.options.max_rise_k;
+}
+
 // The copper of windings laid, at the winding temperature or, with loss
 // data, at the steady state; the primary's inductance.
 void finish_winding(const Sizing& d, RingAdvice& ring) {
   // With loss data the steady state sets every winding's copper anew.
-  if (!ring.thermal || d.loss_row == nullptr)
+  ring.copper_rise_k = kNotComputed;
+  ring.copper_too_hot = false;
+  if (!ring.thermal || d.loss_row == nullptr) {
+    ring.told_end = larger_duty_end(ring);
+    set_rms(ring, ring.told_end);
+    heat_copper_alone(d, ring);
     ring.copper_loss_w = copper_at(d, winding_spans(ring), d.options.winding_temp_c, ring);
+  }
   ring.magnetizing.reset();
   if (!ring.thermal) return;
   heat(d, ring);
@@ -463,6 +563,8 @@ int least_loss(const Sizing& d, const std::vector<int>& counts, RingAdvice& ring
   for (const int n1 : counts) {
     set_turns(d, n1, ring);
     lay_windings(d, ring);
+    // The end of the smaller duty: its copper is the least either end may tell.
+    set_rms(ring, larger_duty_end(ring) == SupplyEnd::top ? SupplyEnd::bottom : SupplyEnd::top);
     if (dc_copper_at(d.options.ambient_c, ring) >= least) break;
     finish_winding(d, ring);
     const double total = ring.thermal->total_loss_w;
@@ -501,9 +603,10 @@ void search_turns(const Sizing& d, RingAdvice& ring) {
   if (within.empty()) return wind(d, nearest, ring);
 
   // The flux density falls as the count grows: the counts below the limit are the last ones.
+  const double hole = hole_flux_ratio(ring.ring.outer_d_mm, ring.ring.inner_d_mm);
   std::vector<int> unsaturated;
   for (const int n1 : within)
-    if (d.inputs.b_max_t * w1 / n1 < d.saturation_limit_t) unsaturated.push_back(n1);
+    if (d.inputs.b_max_t * w1 / n1 * hole < d.saturation_limit_t) unsaturated.push_back(n1);
   if (unsaturated.empty()) return wind(d, within.back(), ring);
 
   wind(d, d.loss_row != nullptr ? least_loss(d, unsaturated, ring) : unsaturated.front(), ring);
@@ -526,6 +629,21 @@ bool made_in(const Options& options, const Ring& ring) {
   return !options.material || series_made_in(ring.series, options.material->name) != MadeIn::no;
 }
 
+// The wire a winding needs: the calculator's, thickened by √(I_RMS/I) where
+// the RMS current it carries at the largest duty (the exact turns' ratio
+// before they are whole) is above the calculator's I, its current density
+// kept. Only the primary's can be: a secondary carries at most its load's.
+double required_wire_mm(const Sizing& d, const RingAdvice& ring, const Winding& w) {
+  if (w.number != 0 || !(w.current_a > 0)) return w.wire_exact_mm;
+  const double w1 = ring.calculator.w_primary;
+  double ampere_turns = 0;
+  for (const Winding& s : ring.windings)
+    if (s.number != 0) ampere_turns += s.turns_needed * s.current_a;
+  const double rms = winding_rms_a(ampere_turns / w1, pwm(d) ? d.options.converter.duty_max : 1, 1);
+  const double wire = w.wire_exact_mm * std::sqrt(std::max(1.0, rms / w.current_a));
+  return std::min(wire, kMaxWireMm);
+}
+
 // The calculator on the ring, and the wire of each winding when it can be wound.
 RingAdvice prepare_ring(const Sizing& d, const Ring& ring) {
   RingAdvice advice;
@@ -541,10 +659,12 @@ RingAdvice prepare_ring(const Sizing& d, const Ring& ring) {
   if (advice.verdict != Verdict::adequate) return advice;
   advice.windings = calculated_windings(d, advice.calculator);
   if (!windable(d, advice)) return advice;
-  for (Winding& w : advice.windings)
+  for (Winding& w : advice.windings) {
+    const double required = required_wire_mm(d, advice, w);
     w.wire = w.number != 0 && d.insulation == Insulation::triple_insulated
-                 ? choose_tiw(w.wire_exact_mm, d.skin_mm)
-                 : choose_wire(w.wire_exact_mm, d.skin_mm, d.options.grade);
+                 ? choose_tiw(required, d.skin_mm)
+                 : choose_wire(required, d.skin_mm, d.options.grade);
+  }
   advice.wound = true;
   return advice;
 }
@@ -666,6 +786,11 @@ void recommend(Advice& advice) {
 }
 
 }  // namespace
+
+double hole_flux_ratio(double outer_d_mm, double inner_d_mm) {
+  assert(outer_d_mm > inner_d_mm && inner_d_mm > 0);
+  return (outer_d_mm - inner_d_mm) / (inner_d_mm * std::log(outer_d_mm / inner_d_mm));
+}
 
 double lowest_supply_v() {
   // U1 = U/2 − 1.6 V in the calculator's own arithmetic: at no supply it is

@@ -16,7 +16,23 @@
 // N2 is rounded to nearest and the tolerance holds at the top, a range that
 // moves an output beyond it at the bottom being flagged; under PWM N2 =
 // ⌈N1·(U + drop)/(U1,min·Dmax)⌉ and every count is within the tolerance. A
-// centre tap's two halves of N2 turns both lie in the hole, each carrying I/√2.
+// centre tap's two halves of N2 turns both lie in the hole.
+//
+// The operating points: the converter works at both ends of the supply's
+// range, at the total duty D each end needs (1 without regulation; under PWM
+// the largest any output needs there). With a choke-input filter each output
+// draws its load current I flat: a winding carries ±I while the primary is
+// driven and nothing while it idles, I·√D RMS; a centre tap's half carries I
+// while its diode leads and I/2 while both share the choke's current,
+// I·√(D/2 + (1 − D)/4). The primary carries the ampere-turns of the
+// secondaries, ΣN2·I/N1, while driven: ΣN2·I/N1·√D RMS; F_R works on that
+// balanced profile. The peak flux density at an end is B·(U1·D)/U1,max, B
+// that of the whole turns at the top with D = 1; the core loses the
+// square wave's Pv there times idle_loss_factor(D) (core_loss.h). The steady
+// state is worked out at each end and the hotter one is told; the copper,
+// without one, at the end of the larger duty. A winding's wire is the
+// calculator's, thickened by √(I_RMS/I) where the current it really carries
+// at the largest duty is above the calculator's I.
 //
 // Whole turns: the primary count N1 is searched from ⌈w1⌉ (w1 the calculator's
 // exact count; the flux density B = Bmax·w1/N1 never exceeds Bmax) up to 4·w1,
@@ -32,6 +48,11 @@
 // copper's temperature, F_R the skin and proximity factor of its layers by
 // Dowell (proximity.h), an upper estimate for a ring.
 
+//
+// The flux density goes as 1/r across the ring: the calculator's B, over the
+// geometric section (D − d)/2·h, is its mean, and at the hole it is
+// B·(D − d)/(d·ln(D/d)) (hole_flux_ratio), which is what must stay below the
+// saturation limit.
 //
 // The saturation limit is kSaturationShare of the material's Bsat at 100 °C,
 // or without a material (or without its Bsat) of the lowest Bsat at 100 °C of
@@ -49,6 +70,10 @@
 // primary's inductance and magnetizing current (magnetizing.h).
 //
 // Without a steady state the copper is taken at Options::winding_temp_c.
+// Without core loss data (no material, or none for this frequency or
+// ambient) the copper's own heating is still worked out: its steady rise over
+// the surface of the real build, the copper at the temperature it causes, a
+// ring whose copper alone runs hotter than the allowed rise being too hot.
 //
 // Example (the worked example, default options):
 //   advise({0.2, 310, 50, {{{12, 2}, {5, 1}, {24, 0.5}}}}, {}, standard_rings())
@@ -176,6 +201,17 @@ enum class SaturationSource { material, general };
 
 enum class Verdict { adequate, too_small, error };
 
+// The two ends of the supply's range.
+enum class SupplyEnd { top, bottom };
+
+// Where the converter works at one end of the supply's range.
+struct OperatingPoint {
+  double u1_v = kNotComputed;         // across the primary while driven
+  double duty = kNotComputed;         // D, the total duty
+  double b_t = kNotComputed;          // the peak flux density
+  double idle_factor = kNotComputed;  // idle_loss_factor(D)
+};
+
 struct Winding {
   int number = 0;  // 0 for the primary, 1…3 for the secondary of that load
   // The calculator's numbers.
@@ -191,6 +227,10 @@ struct Winding {
   double drop_v = 0;
   double turns_needed = kNotComputed;
   int halves = 1;
+  // The current a half carries while it conducts: the load's for a secondary,
+  // ΣN2·I/N1 for the primary; the RMS current of each half at the end whose
+  // copper is told (RingAdvice::told_end).
+  double conducting_a = kNotComputed;
   double rms_a = kNotComputed;
   // The advice, when the ring is wound. Turns are those of each half. The
   // voltages are the winding's across a whole half-period, at the top and the
@@ -277,6 +317,10 @@ struct Magnetizing {
   double warm_im_peak_a = kNotComputed;
 };
 
+// The flux density at the hole of a ring D > d > 0 over the mean over its
+// section: with B ∝ 1/r, (D − d)/(d·ln(D/d)); 1.305 for 40×24.
+double hole_flux_ratio(double outer_d_mm, double inner_d_mm);
+
 // The primary counts the search looked at.
 struct TurnsSearch {
   int n1_min = 0;  // ⌈w1⌉
@@ -296,7 +340,13 @@ struct RingAdvice {
   MakerPart maker_part;
   TurnsSearch search;
   double b_actual_t = kNotComputed;  // Bmax·w1_exact/N1
-  bool saturates = false;            // b_actual_t at or above the saturation limit
+  // The operating points at the top and the bottom of the supply's range, and
+  // the end whose losses and temperature are told: the hotter, or without a
+  // steady state the one of the larger duty.
+  std::array<OperatingPoint, 2> ends{};
+  SupplyEnd told_end = SupplyEnd::top;
+  double b_hole_t = kNotComputed;  // at the hole: b_actual_t·hole_flux_ratio
+  bool saturates = false;          // b_hole_t at or above the saturation limit
   // The output furthest from its voltage: its deviation in % and its winding.
   double worst_deviation_pct = kNotComputed;
   int worst_output = 0;
@@ -305,13 +355,17 @@ struct RingAdvice {
   // at the bottom of the range. A flag, not a failure: no count helps it.
   bool range_off_tolerance = false;
   Fit fit;
-  double copper_loss_w = kNotComputed;     // every winding's, at its copper's temperature
+  double copper_loss_w = kNotComputed;  // every winding's, at its copper's temperature
+  // Without core loss data, the copper's own steady rise, and whether it alone
+  // exceeds the allowed rise or does not settle below kWindingTempRange's top.
+  double copper_rise_k = kNotComputed;
+  bool copper_too_hot = false;
   std::optional<Thermal> thermal;          // with a material
   std::optional<Magnetizing> magnetizing;  // wound, with a material of known μi
 
   bool fits() const { return wound && fit.within_ku && fit.all_placed; }
   // Not known to run hotter than allowed: true when there is no estimate.
-  bool within_rise() const { return !thermal || !thermal->rise_too_high; }
+  bool within_rise() const { return (!thermal || !thermal->rise_too_high) && !copper_too_hot; }
   // The count kept passed every test of the search. A count that is not keeps
   // the nearest one, and the first test here it fails is why.
   bool acceptable() const { return fits() && within_tolerance && !saturates && within_rise(); }

@@ -80,6 +80,25 @@ void insulation_json(JsonWriter& json, const Advice& advice) {
   json.close();
 }
 
+// The converter at the top and the bottom of the supply's range, and which
+// end the losses and temperature are told at; null members for a ring not wound.
+void operating_points_json(JsonWriter& json, const RingAdvice& r) {
+  json.string_if("told_end", r.wound, r.told_end == SupplyEnd::top ? "top" : "bottom");
+  json.key("operating_points");
+  json.open_array();
+  for (const SupplyEnd end : {SupplyEnd::top, SupplyEnd::bottom}) {
+    const OperatingPoint& p = r.ends[end == SupplyEnd::top ? 0 : 1];
+    json.open_object();
+    json.string("end", end == SupplyEnd::top ? "top" : "bottom");
+    json.number("u1_v", r.wound ? p.u1_v : kNotComputed);
+    json.number("duty", r.wound ? p.duty : kNotComputed);
+    json.number("b_t", r.wound ? p.b_t : kNotComputed);
+    json.number("idle_loss_factor", r.wound ? p.idle_factor : kNotComputed);
+    json.close();
+  }
+  json.close();
+}
+
 void winding_json(JsonWriter& json, const Winding& w, bool wound, double leads_mm) {
   json.open_object();
   json.string("name", w.number == 0 ? "primary" : "secondary" + std::to_string(w.number));
@@ -92,6 +111,7 @@ void winding_json(JsonWriter& json, const Winding& w, bool wound, double leads_m
   json.number("drop_v", w.drop_v);
   json.number("turns_needed", w.turns_needed);
   json.integer("halves", w.halves);
+  json.number("conducting_a", w.conducting_a);
   json.number("rms_a", w.rms_a);
   json.number("u_actual_min_v", w.u_actual_min_v);
   json.number("deviation_min_pct", w.deviation_min_pct);
@@ -238,6 +258,8 @@ void ring_json(JsonWriter& json, const Advice& advice, const RingAdvice& r, bool
     json.close();
   }
   json.number("b_actual_t", r.b_actual_t);
+  json.number("b_hole_t", r.wound ? r.b_hole_t : kNotComputed);
+  operating_points_json(json, r);
   json.boolean("saturates", r.wound && r.saturates);
   json.number("worst_deviation_pct", r.wound ? r.worst_deviation_pct : kNotComputed);
   json.boolean("range_off_tolerance", r.wound && r.range_off_tolerance);
@@ -250,6 +272,7 @@ void ring_json(JsonWriter& json, const Advice& advice, const RingAdvice& r, bool
   json.boolean("within_ku", r.wound && r.fit.within_ku);
   json.boolean("all_placed", r.wound && r.fit.all_placed);
   json.number("copper_loss_w", r.copper_loss_w);
+  json.number("copper_rise_k", r.copper_rise_k);
   json.number("insulation_build_mm", r.wound ? r.fit.tape_mm : kNotComputed);
   json.number("insulation_mm2", r.fit.insulation_mm2);
   thermal_json(json, r);
@@ -305,6 +328,10 @@ void request_json(JsonWriter& json, const ReportRequest& request) {
   material_json(json, o.material ? &*o.material : nullptr);
   const std::string_view note = loss_note(request.advice.loss_estimate);
   json.string_if("loss_note", !note.empty(), note);
+  // What the allowed rise was checked on: without core loss data, the copper alone.
+  json.string("heat_checked", request.advice.loss_estimate == LossEstimate::estimated
+                                  ? "core_and_copper"
+                                  : "copper_only");
 }
 
 }  // namespace

@@ -41,8 +41,11 @@ double duty_for(double u_target_v, double n1, double n2, double u1_v) {
   return u_target_v * n1 / (n2 * u1_v);
 }
 
-double half_rms_a(double i_a) {
-  return i_a * std::sqrt(0.5);  // I for one half-period of two
+double winding_rms_a(double i_a, double duty, int halves) {
+  assert(i_a >= 0 && duty >= 0 && duty <= 1 && (halves == 1 || halves == 2));
+  if (halves == 1) return i_a * std::sqrt(duty);
+  // I while its diode leads, I/2 while both share the choke's current.
+  return i_a * std::sqrt(duty / 2 + (1 - duty) / 4);
 }
 
 }  // namespace advice

@@ -20,8 +20,13 @@
 //   reach its load at the bottom of the range with the largest duty, so its
 //   count is N1·(U + drop)/(U1,min·Dmax), rounded up; at any supply the duty
 //   is then N1·(U + drop)/(N2·U1).
-// - A centre-tapped secondary is two halves of N2 turns; each carries the load
-//   current I for one half-period of two: I·√(1/2) RMS.
+// - A centre-tapped secondary is two halves of N2 turns. With a choke-input
+//   filter the load current I flows on through the idle intervals: a bridge's
+//   winding carries ±I while the primary is driven and nothing while it
+//   idles, I·√D RMS; a centre tap's half carries I while its diode leads
+//   (D/2 of the period) and I/2 while both diodes share the choke's current
+//   (1 − D of it), I·√(D/2 + (1 − D)/4), I·√(1/2) at D = 1. The primary, whose
+//   current is the secondaries' ampere-turns while driven, goes as a bridge's.
 // The flux swing is U1·Ton/N1 per half-period; Ton is longest at the top of the
 // range without regulation, and with PWM U1·D is at most U1,max there too, so
 // the primary sized at the top holds B within Bmax over the whole range.
@@ -33,7 +38,9 @@
 //   pwm_turns_exact(40, 23, 68.9, 0.98)            -> 13.626…  (⌈⌉ -> 14 with whole_pwm_turns)
 //   whole_pwm_turns(13.0000000001)                 -> 13
 //   duty_for(23, 40, 14, 153.9)                    -> 0.42699… (23·40/(14·153.9))
-//   half_rms_a(2)                                  -> 1.414…
+//   winding_rms_a(2, 1, 2)                         -> 1.414…  (a centre tap's half)
+//   winding_rms_a(2, 0.81, 1)                      -> 1.8     (2·√0.81)
+//   winding_rms_a(2, 0.6, 2)                       -> 1.265…  (2·√(0.3 + 0.1))
 #pragma once
 
 #include <optional>
@@ -82,7 +89,8 @@ double whole_pwm_turns(double exact);
 // primary voltage u1_v > 0.
 double duty_for(double u_target_v, double n1, double n2, double u1_v);
 
-// The RMS current of each half of a centre tap carrying i_a.
-double half_rms_a(double i_a);
+// The RMS current of a winding, or of each of its 1 or 2 halves, that carries
+// i_a ≥ 0 while it conducts, at the total duty 0 ≤ D ≤ 1.
+double winding_rms_a(double i_a, double duty, int halves);
 
 }  // namespace advice

@@ -8,6 +8,10 @@
 //   effective_dimensions(32, 20, 9)       -> le 78.75 mm, Ae 53.02 mm², Ve 4175 mm³
 //   square_wave_factor(1.783)             -> (8/π²)^0.783 = 0.8484
 //   temperature_rise_k(0.5, 52.78)        -> 9.59
+//   idle_loss_factor(1)                   -> 1
+//   idle_loss_factor(0.8)                 -> 1.356
+//   idle_loss_factor(0.7)                 -> 1.585 (halfway between 0.6 and 0.8)
+//   idle_loss_factor(0.1)                 -> 4.867 (below the data: the edge)
 #pragma once
 
 namespace advice {
@@ -23,6 +27,18 @@ EffectiveDimensions effective_dimensions(double outer_d_mm, double inner_d_mm, d
 
 // (8/π²)^(α−1): a square-wave flux of the same peak loses this much of the sine's.
 double square_wave_factor(double alpha);
+
+// A PWM half bridge drives the primary for the total duty D of each period
+// and leaves it idle between pulses: the flux ramps faster, then stands still.
+// The loss at the same peak flux density and frequency, over the full square
+// wave's, rises as D falls by more than the ramp's speed alone would say (the
+// core relaxes while it stands). The factor is held to measured trapezoids:
+// kIdleLossPoints, each with its source. D within (0, 1]; below the lowest
+// duty measured, the factor there.
+double idle_loss_factor(double duty);
+
+// The duties of the measurements behind idle_loss_factor.
+inline constexpr double kIdleLossLowestDuty = 0.2;
 
 // The rise in still air, 450·(P/At)^0.826 K, for P ≥ 0 W over At > 0 cm².
 double temperature_rise_k(double loss_w, double surface_cm2);

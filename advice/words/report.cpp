@@ -18,10 +18,12 @@ constexpr std::string_view kStrandsNote =
 constexpr std::string_view kCopperNote =
     "R — сопротивление постоянному току при температуре меди; FR — во сколько раз потери на "
     "частоте преобразования больше (скин-эффект и эффект близости по Доуэллу; на кольце слои "
-    "снаружи расходятся, поэтому это оценка сверху); Pмеди = I²·FR·R.";
+    "снаружи расходятся, поэтому это оценка сверху); Pмеди = I²·FR·R, I — действующий ток "
+    "обмотки при заполнении D того края питания, где оценён нагрев.";
 constexpr std::string_view kCentreTapNote =
     "Отвод от середины: две половины по указанному числу витков мотают вместе и режут "
-    "отдельно; R — одной половины, Pмеди — обеих, каждая несёт ток I/√2.";
+    "отдельно; R — одной половины, Pмеди — обеих, каждая несёт действующий ток "
+    "I·√(D/2 + (1 − D)/4).";
 
 // The columns of a ring's windings in every report.
 constexpr WindingColumn kReportWindingColumns[] = {
@@ -394,7 +396,7 @@ Cell winding_cell(const Winding& w, WindingColumn column, const Options& options
     case WindingColumn::deviation:
       return {signed_text(w.deviation_pct, 1), w.deviation_pct};
     case WindingColumn::current:
-      return number(w.current_a, 3);
+      return number(w.rms_a, 3);
     case WindingColumn::wire:
       return {wire_text(w.wire), w.wire.nominal_mm};
     case WindingColumn::wire_exact:

@@ -67,6 +67,38 @@ std::vector<std::string> magnetizing_lines(const Magnetizing& m) {
   return lines;
 }
 
+// Whether the converter works at two points: a supply range, or PWM.
+bool two_ends(const Advice& advice) {
+  const Converter& c = advice.options.converter;
+  return c.regulation == Regulation::pwm ||
+         c.supply_min(advice.inputs.u_supply_v) < advice.inputs.u_supply_v;
+}
+
+double end_supply_v(SupplyEnd end, const Advice& advice) {
+  const double top = advice.inputs.u_supply_v;
+  return end == SupplyEnd::top ? top : advice.options.converter.supply_min(top);
+}
+
+// "при 141 В: заполнение 0,88, B 0,078 Тл, потери сердечника ×1,22 из-за пауз"
+std::string operating_point_text(const RingAdvice& ring, SupplyEnd end, const Advice& advice) {
+  const OperatingPoint& p = ring.ends[end == SupplyEnd::top ? 0 : 1];
+  std::string text = "при " + decimal_text(end_supply_v(end, advice)) + " В: заполнение " +
+                     fixed_text(p.duty, 2) + ", B " + fixed_text(p.b_t, 3) + " Тл";
+  if (p.idle_factor != 1)
+    text += ", потери сердечника ×" + fixed_text(p.idle_factor, 2) + " из-за пауз";
+  return text;
+}
+
+// Both ends of the supply, the one told first.
+std::string operating_points_line(const RingAdvice& ring, const Advice& advice) {
+  const SupplyEnd told = ring.told_end;
+  const SupplyEnd other = told == SupplyEnd::top ? SupplyEnd::bottom : SupplyEnd::top;
+  const bool steady = ring.thermal && std::isfinite(ring.thermal->pv_mw_cm3);
+  return std::string(steady ? "Нагрев оценён " : "Потери в меди оценены ") +
+         operating_point_text(ring, told, advice) + " (хуже); " +
+         operating_point_text(ring, other, advice);
+}
+
 std::vector<std::string> thermal_lines(const RingAdvice& ring, const Advice& advice) {
   if (!ring.thermal) return {};
   const Thermal& t = *ring.thermal;
@@ -85,7 +117,9 @@ std::vector<std::string> thermal_lines(const RingAdvice& ring, const Advice& adv
   lines.push_back("Намотка: " + fixed_text(t.build_in_mm, 2) + " мм в отверстии, " +
                   fixed_text(t.build_out_mm, 2) + " мм снаружи (с покрытием); поверхность " +
                   fixed_text(t.surface_cm2, 1) + " см²");
-  lines.push_back("Потери при " + fixed_text(t.core_temp_c, 0) + " °C: сердечник " +
+  const std::string end =
+      two_ends(advice) ? decimal_text(end_supply_v(ring.told_end, advice)) + " В и " : "";
+  lines.push_back("Потери при " + end + fixed_text(t.core_temp_c, 0) + " °C: сердечник " +
                   fixed_text(t.core_loss_w, 3) + " Вт (Pv " + fixed_text(t.pv_mw_cm3, 0) +
                   " мВт/см³), медь " + fixed_text(ring.copper_loss_w, 3) + " Вт, всего " +
                   fixed_text(t.total_loss_w, 3) + " Вт");
@@ -385,8 +419,11 @@ std::string fail_reason(const RingAdvice& ring, const Advice& advice) {
            winding_named(ring, ring.worst_output) + " даёт " +
            signed_text(ring.worst_deviation_pct, 1) + " %";
   if (ring.saturates)
-    return "риск насыщения: B " + fixed_text(ring.b_actual_t, 3) + " Тл не ниже " +
+    return "риск насыщения: B у отверстия " + fixed_text(ring.b_hole_t, 3) + " Тл не ниже " +
            saturation_limit_text(advice);
+  if (ring.copper_too_hot)
+    return "перегрев: одна медь, без потерь в сердечнике, — " +
+           rise_text(ring.copper_rise_k, options.max_rise_k);
   if (!ring.within_rise()) return too_hot_text(*ring.thermal, options);
   return {};
 }
@@ -400,8 +437,8 @@ std::vector<std::string> warning_texts(const RingAdvice& ring, const Advice& adv
                     " выходы выходят из допуска " + tolerance_text(advice.options) + ": " +
                     outputs_over_range_text(ring, advice.options.tolerance_pct));
   if (ring.wound && ring.saturates)
-    texts.push_back("риск насыщения: B " + fixed_text(ring.b_actual_t, 3) + " Тл не ниже " +
-                    saturation_limit_text(advice));
+    texts.push_back("риск насыщения: B у отверстия " + fixed_text(ring.b_hole_t, 3) +
+                    " Тл не ниже " + saturation_limit_text(advice));
   if (!ring.thermal) return texts;
   const Thermal& t = *ring.thermal;
   if (t.loss_too_high)
@@ -447,9 +484,13 @@ std::vector<std::string> converter_lines(const Advice& advice) {
     case Rectifier::centre_tap:
       rectifier = "Выпрямитель со средней точкой: падение " + drop +
                   " В на диоде прибавлено к напряжению каждой нагрузки; каждая вторичная — две "
-                  "половины по N2 витков, ток каждой I/√2";
+                  "половины по N2 витков, ток каждой I·√(D/2 + (1 − D)/4)";
       break;
   }
+  // The currents a choke-input filter draws; D the total duty, 1 without regulation.
+  rectifier +=
+      "; токи — при фильтре с дросселем на входе: вторичная I·√D, первичная "
+      "ΣN2·I/N1·√D (D — суммарное заполнение)";
   return {"Преобразователь: питание " + supply_text(inputs, c) + ", " + std::move(regulation),
           std::move(rectifier)};
 }
@@ -472,9 +513,10 @@ std::string recommendation_text(const Advice& advice) {
           text += "; есть ли кольцо " + r.ring.name + " из " + options.material->name +
                   " у изготовителей, не проверено";
       }
-      // A material without loss data here: the rise could not be held to its limit.
-      if (options.material.has_value() && advice.loss_estimate != LossEstimate::estimated)
-        text += "; нагрев не проверен: " + std::string(loss_note(advice.loss_estimate));
+      // Without core loss data only the copper's own heating was held to the limit.
+      if (advice.loss_estimate != LossEstimate::estimated)
+        text += "; нагрев сердечника не проверен (" + std::string(loss_note(advice.loss_estimate)) +
+                "), одна медь греет на " + fixed_text(r.copper_rise_k, 1) + " K";
       return text;
     }
     case Shortfall::no_rings:
@@ -571,7 +613,7 @@ std::vector<std::string> input_lines(const Advice& advice) {
           ? std::string(no_material_text())
           : "Материал " + options.material->name + ": вокруг " + decimal_text(options.ambient_c) +
                 " °C, допустимый нагрев " + decimal_text(options.max_rise_k) + " K"};
-  if (options.material .has_value()) {
+  if (options.material.has_value()) {
     lines.push_back("Данные материала: " + options.material->source);
     if (std::string rough = rough_loss_text(*options.material, inputs.f_khz); !rough.empty())
       lines.push_back(std::move(rough));
@@ -593,7 +635,8 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
     lines.push_back("Целые витки: w1 = " + std::to_string(primary.turns) + " (расчёт " +
                     fixed_text(primary.turns_exact, 2) + ", перебраны " +
                     std::to_string(ring.search.n1_min) + "…" + std::to_string(ring.search.n1_max) +
-                    "), B = " + fixed_text(ring.b_actual_t, 3) + " Тл");
+                    "), B = " + fixed_text(ring.b_actual_t, 3) + " Тл, у отверстия " +
+                    fixed_text(ring.b_hole_t, 3) + " Тл");
     if (ring.worst_output != 0)
       lines.push_back("Напряжения: наибольшее отклонение " +
                       signed_text(ring.worst_deviation_pct, 1) + " % (" +
@@ -601,10 +644,15 @@ std::vector<std::string> ring_lines(const RingAdvice& ring, const Advice& advice
                       tolerance_text(advice.options));
     if (advice.options.converter.regulation == Regulation::pwm)
       lines.push_back(duty_line(ring, advice));
+    if (two_ends(advice)) lines.push_back(operating_points_line(ring, advice));
     lines.push_back("Заполнение " + fixed_text(ring.fit.fill_ratio * 100, 1) +
                     " % при допустимых " + percent_text(advice.options.ku) + " %");
     lines.push_back("Отверстие " + fixed_text(ring.fit.hole_mm, 1) + " мм, остаётся " +
                     fixed_text(std::max(ring.fit.hole_left_mm, 0.0), 1) + " мм");
+    if (std::isfinite(ring.copper_rise_k))
+      lines.push_back("Нагрев одной меди " + fixed_text(ring.copper_rise_k, 1) +
+                      " K при допустимых " + decimal_text(advice.options.max_rise_k) +
+                      " K; потери в сердечнике не оценены, с ними нагрев больше");
     lines.push_back("Потери в меди " + fixed_text(ring.copper_loss_w, 3) + " Вт при " +
                     fixed_text(primary.copper_temp_c, 0) +
                     " °C, со скин-эффектом и эффектом близости (для кольца — оценка сверху)");

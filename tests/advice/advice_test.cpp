@@ -99,11 +99,13 @@ TEST(Advise, WorkedExampleOnK32x20x9) {
   EXPECT_NEAR(r.fit.hole_left_mm, 19.8 - 2 * (0.411 + 0.63 + 0.63 + 0.513), 1e-12);
   EXPECT_TRUE(r.fits());
   // Primary: turns of 30.8 + 2π·0.2055 = 32.0912 mm, 2.3106 m, 0.40247 Ω at 20 °C;
-  // 0.044923 W in direct current, raised by the skin and proximity factor of a
+  // it carries the secondaries' ampere-turns, (6·2 + 2·1 + 11·0.5)/72 = 0.270833 A:
+  // 0.0295215 W in direct current, raised by the skin and proximity factor of a
   // single layer under no other: a few per cent at most.
   EXPECT_NEAR(r.windings[0].length_m, 2.31057, 0.5e-5);
   EXPECT_NEAR(r.windings[0].resistance_ohm, 0.40247, 0.5e-5);
-  EXPECT_NEAR(r.windings[0].loss_w / r.windings[0].fr, 0.044923, 0.5e-6);
+  EXPECT_NEAR(r.windings[0].rms_a, 19.5 / 72, 1e-15);
+  EXPECT_NEAR(r.windings[0].loss_w / r.windings[0].fr, 0.0295215, 0.5e-6);
   EXPECT_GT(r.windings[0].fr, 1);
   EXPECT_LT(r.windings[0].fr, 1.05);
   // Secondary 1 on top of the primary: 30.8 + 2π·(0.411 + 0.315) = 35.3616 mm a turn.
@@ -293,17 +295,111 @@ TEST(AdviseWithMaterial, WithoutOneNothingIsEstimated) {
   EXPECT_FALSE(advice.rings[0].thermal.has_value());
   EXPECT_FALSE(advice.rings[0].magnetizing.has_value());
   EXPECT_TRUE(advice.rings[0].within_rise());
-  // The copper at the winding temperature, 20 °C, with its skin and proximity factor.
+  // The copper at the winding temperature, 20 °C, with its skin and proximity
+  // factor; at D = 1 a secondary carries its load's current, the primary theirs.
+  double ampere_turns = 0;
   for (const Winding& w : advice.rings[0].windings) {
     EXPECT_EQ(w.copper_temp_c, 20);
     EXPECT_GE(w.fr, 1);
-    EXPECT_DOUBLE_EQ(w.loss_w, w.current_a * w.current_a * w.fr * w.resistance_ohm);
+    EXPECT_DOUBLE_EQ(w.loss_w, w.rms_a * w.rms_a * w.fr * w.resistance_ohm);
+    if (w.number != 0) {
+      EXPECT_EQ(w.rms_a, w.current_a);
+      ampere_turns += w.turns * w.current_a;
+    }
   }
+  const Winding& primary = advice.rings[0].windings.front();
+  EXPECT_DOUBLE_EQ(primary.rms_a, ampere_turns / primary.turns);
+}
+
+// The losses and the steady state of a wound ring worked out by hand from its
+// geometry (turns, wire, layers, porosity, lengths, surface: checked by the
+// tests above) at one operating point: the supply's primary voltage u1 and the
+// total duty D there, with a choke-input filter. Each output's load current I
+// flows on: a winding carries ±I while driven, a centre tap's half I while its
+// diode leads and I/2 while both share it, the primary ΣN2·I/N1 while driven.
+// Dowell's F_R layer by layer on that balanced MMF; Pv by the row's Steinmetz
+// law times (8/π²)^(α−1) times `idle` for the pauses; T = Ta + 450·(P/At)^0.826
+// iterated from Ta.
+struct HandPoint {
+  double u1_v, duty, idle;
+};
+struct HandResult {
+  double b_t, pv_mw_cm3, core_w, copper_w, temp_c;
+  std::vector<double> rms_a, fr, loss_w;
+};
+HandResult by_hand(const RingAdvice& r, const Inputs& in, const LossRow* row, double ambient_c,
+                   const HandPoint& p, double surface_cm2) {
+  const double pi = std::numbers::pi;
+  HandResult h;
+  std::vector<double> conducting;
+  double ampere_turns = 0;
+  for (const Winding& w : r.windings)
+    if (w.number != 0) ampere_turns += w.turns * in.loads[w.number - 1].current_a;
+  for (const Winding& w : r.windings) {
+    const double i = w.number == 0 ? ampere_turns / w.turns : in.loads[w.number - 1].current_a;
+    conducting.push_back(i);
+    // RMS over a period: i² for D (a half: D/2), (i/2)² for 1 − D in a centre tap's half.
+    h.rms_a.push_back(w.halves == 2 ? std::sqrt(i * i * p.duty / 2 + i * i / 4 * (1 - p.duty))
+                                    : i * std::sqrt(p.duty));
+  }
+  h.b_t = r.b_actual_t * p.u1_v * p.duty / r.calculator.u_primary;
+  const double f_hz = in.f_khz * 1000;
+  const double ve_m3 = r.thermal ? r.thermal->core.ve_mm3 * 1e-9 : 0;
+  const auto losses_at = [&](double t) {
+    const double rho = 1.7241e-8 * (1 + 0.00393 * (t - 20));
+    const double skin_mm = std::sqrt(rho / (pi * f_hz * 4e-7 * pi)) * 1000;
+    h.fr.clear();
+    h.loss_w.clear();
+    h.copper_w = 0;
+    double mmf = 0;
+    for (std::size_t k = 0; k < r.windings.size(); ++k) {
+      const Winding& w = r.windings[k];
+      const double step = w.turns * conducting[k] / w.layers;
+      const double delta =
+          std::pow(pi / 4, 0.75) * w.wire.nominal_mm / skin_mm * std::sqrt(w.porosity);
+      const double z1 = (std::sinh(2 * delta) + std::sin(2 * delta)) /
+                        (std::cosh(2 * delta) - std::cos(2 * delta));
+      const double z2 = (std::sinh(delta) - std::sin(delta)) / (std::cosh(delta) + std::cos(delta));
+      double fr = 0;
+      for (int l = 1; l <= w.layers; ++l) {
+        // The primary raises the MMF from 0, each secondary lowers it.
+        const double before = mmf;
+        mmf += k == 0 ? step : -step;
+        const double m = mmf / (mmf - before);
+        fr += delta * (z1 + 2 * m * (m - 1) * z2) / w.layers;
+      }
+      const double r_dc =
+          rho * w.length_m / (w.wire.strands * pi * w.wire.nominal_mm * w.wire.nominal_mm / 4e6);
+      h.fr.push_back(fr);
+      h.loss_w.push_back(w.halves * h.rms_a[k] * h.rms_a[k] * fr * r_dc);
+      h.copper_w += h.loss_w.back();
+    }
+    // Without loss data, the copper alone.
+    const double pv = row == nullptr
+                          ? 0
+                          : row->k * std::pow(f_hz, row->alpha) * std::pow(h.b_t, row->beta) *
+                                (row->ct0 - row->ct1 * t + row->ct2 * t * t) *
+                                std::pow(8 / (pi * pi), row->alpha - 1) * p.idle;
+    h.pv_mw_cm3 = pv / 1000;
+    h.core_w = pv * ve_m3;
+    return h.core_w + h.copper_w;
+  };
+  double t = ambient_c;
+  for (int step = 0; step < 200; ++step) {
+    const double next = ambient_c + 450 * std::pow(losses_at(t) / surface_cm2, 0.826);
+    const bool settled = std::abs(next - t) < 0.05;
+    t = next;
+    if (settled) break;
+  }
+  h.temp_c = t;
+  losses_at(t);
+  return h;
 }
 
 // The worked example with N87 on R 25.3×14.8×10, primary ⌈w1⌉ (74 turns at
 // 50 kHz, 37 at 100 kHz), enamel alone, worked through by hand from the
-// calculator's w, I1 and U1 and the wire chosen: the layers laid in the hole
+// calculator's w and U1 and the wire chosen (by_hand at D = 1; the primary
+// carries the secondaries' ampere-turns, (N2·I summed)/N1, not I1): the layers laid in the hole
 // (turns a layer ⌊π/arcsin(od/(d − od))⌋, a turn 31.3 mm + 2π(t + od/2)), the
 // builds and the surface, Pv = k·f^α·B^β·(ct0 − ct1·T + ct2·T²)·(8/π²)^(α−1)
 // with the N87 row ≤ 200 kHz, R_dc at T with α 0.00393/K, Dowell's F_R from
@@ -330,14 +426,14 @@ TEST(AdviseWithMaterial, TheWorkedExampleOnAnRRingCheckedByHand) {
        2.284,
        2.284,
        27.6826,
-       60.853,
-       183.278,
-       0.56434,
-       0.10694,
-       {{{74, 1, 1.0306, 0.05608},
-         {6, 1, 1.2816, 0.02987},
-         {2, 1, 1.2417, 0.00402},
-         {12, 1, 1.0358, 0.01697}}},
+       60.3564,
+       184.5871,
+       0.568371,
+       0.083566,
+       {{{74, 1, 1.0307, 0.036644},
+         {6, 1, 1.1588, 0.026963},
+         {2, 1, 1.0865, 0.003509},
+         {12, 1, 1.0057, 0.016450}}},
        12.9189,
        0.05937},
       {100,
@@ -345,14 +441,14 @@ TEST(AdviseWithMaterial, TheWorkedExampleOnAnRRingCheckedByHand) {
        1.888,
        1.888,
        25.8634,
-       76.583,
-       385.161,
-       1.18597,
-       0.05276,
-       {{{37, 1, 1.0276, 0.02945},
-         {3, 1, 1.0958, 0.01558},
-         {1, 1, 1.0623, 0.00227},
-         {6, 1, 1.0564, 0.00546}}},
+       76.3757,
+       386.0079,
+       1.188576,
+       0.041629,
+       {{{37, 1, 1.0276, 0.019261},
+         {3, 1, 1.0539, 0.014975},
+         {1, 1, 1.0223, 0.002182},
+         {6, 1, 1.0090, 0.005212}}},
        3.2297,
        0.11874},
   };
@@ -405,6 +501,135 @@ TEST(AdviseWithMaterial, TheWorkedExampleOnAnRRingCheckedByHand) {
 
 // A core that heats past its data does not settle: it runs away, which is too
 // hot whatever the rise allowed, here 200 K above 150 °C of air.
+// Without a material the copper's own heating is still held to the allowed
+// rise: on TX 25×15×10 at 90 turns, its loss at the temperature it causes
+// over the surface of the build, (π/2)·Dw² + π·Dw·hw, Dw = D + 2·b_out with
+// each winding laid again around the outer edge (⌊π(D + 2b + od)/od⌋ wires a
+// layer), hw = h + 2·b_in.
+TEST(Heat, TheCopperAloneIsCheckedWithoutLossData) {
+  const Ring tx25{"TX 25×15×10", Series::tx, 25, 15, 10};
+  const RingAdvice r = wound_at(kWorked, {}, tx25, 90);
+  ASSERT_TRUE(r.wound && !r.thermal);
+  double outer = 0.1;  // the coating
+  for (const Winding& w : r.windings) {
+    const double od = w.wire.overall_mm;
+    const double per_layer = std::floor(std::numbers::pi * (25 + 2 * outer + od) / od);
+    outer += std::ceil(w.turns * w.halves * w.wire.strands / per_layer) * od;
+  }
+  const double inner = 0.1 + r.fit.build_mm;
+  const double dw = (25 + 2 * outer) / 10, hw = (10 + 2 * inner) / 10;
+  const double surface = std::numbers::pi / 2 * dw * dw + std::numbers::pi * dw * hw;
+  const HandResult h = by_hand(r, kWorked, nullptr, 40, {153.4, 1, 1}, surface);
+  EXPECT_NEAR(r.copper_rise_k, h.temp_c - 40, 0.05);
+  EXPECT_FALSE(r.copper_too_hot);
+  Options strict;
+  strict.max_rise_k = std::floor(h.temp_c - 40);
+  const RingAdvice hot = wound_at(kWorked, strict, tx25, 90);
+  EXPECT_TRUE(hot.copper_too_hot);
+  EXPECT_FALSE(hot.usable());
+}
+
+// At 1 MHz N87 has no loss data: no ring is recommended whose copper alone runs hotter than the
+// rise allowed.
+TEST(Heat, NoRingRecommendedWhoseCopperAloneIsTooHot) {
+  Inputs in = kWorked;
+  in.f_khz = 1000;
+  Options options = with_material("N87");
+  options.tolerance_pct = 20;
+  options.max_rise_k = 5;
+  const Advice advice = advise(in, options, standard_rings());
+  ASSERT_EQ(advice.loss_estimate, LossEstimate::no_data_for_frequency);
+  bool some_too_hot = false;
+  for (const RingAdvice& r : advice.rings) {
+    if (!r.wound) continue;
+    EXPECT_EQ(r.copper_too_hot, r.copper_rise_k > 5) << r.ring.name;
+    some_too_hot = some_too_hot || r.copper_too_hot;
+    if (r.usable()) {
+      EXPECT_LE(r.copper_rise_k, 5) << r.ring.name;
+    }
+  }
+  EXPECT_TRUE(some_too_hot);
+}
+
+// The PWM supply 141…311 V, 24 V 3 A and 12 V 1 A from centre taps with 1 V
+// diodes, N87, on R 34×20.5×12.5 at 46 turns: secondaries ⌈46·25/(68.9·0.9)⌉ = 19
+// and ⌈46·13/(68.9·0.9)⌉ = 10 a half. The primary carries (19·3 + 10·1)/46 =
+// 1.4565 A while driven; the duty is 25·46/(19·U1), 0.87845 at 68.9 V and
+// 0.39327 at 153.9 V; the flux density B·U1·D/U1,max is the same 0.0780 T at
+// both ends. The loss factor for the pauses, from the measured points 0.8 →
+// 1.356, 1.0 → 1 and 0.2 → 4.867, 0.4 → 2.696: 1.2163 and 2.7688.
+TEST(AdviseWithMaterial, PwmAtBothEndsOfTheSupplyCheckedByHand) {
+  const Inputs in = {0.2, 311, 50, {{{24, 3}, {12, 1}, {0, 0}}}};
+  Options options = with_material("N87");
+  options.converter.supply_min_v = 141;
+  options.converter.regulation = Regulation::pwm;
+  options.converter.rectifier = Rectifier::centre_tap;
+  options.converter.diode_drop_v = 1;
+  const RingAdvice r = wound_at(in, options, standard_ring("R 34×20.5×12.5"), 46);
+  ASSERT_TRUE(r.wound && r.thermal && std::isfinite(r.thermal->pv_mw_cm3));
+  ASSERT_EQ(r.windings.size(), 3u);
+  EXPECT_EQ(r.windings[1].turns, 19);
+  EXPECT_EQ(r.windings[2].turns, 10);
+  EXPECT_NEAR(r.windings[0].conducting_a, 67.0 / 46, 1e-12);
+  const double d_bottom = 25.0 * 46 / (19 * 68.9), d_top = 25.0 * 46 / (19 * 153.9);
+  EXPECT_NEAR(r.ends[1].duty, d_bottom, 1e-12);
+  EXPECT_NEAR(r.ends[0].duty, d_top, 1e-12);
+  EXPECT_NEAR(r.ends[1].b_t, 0.0780, 0.5e-4);
+  EXPECT_NEAR(r.ends[0].b_t, r.ends[1].b_t, 1e-12);
+  const double idle_bottom = 1.356 + (1 - 1.356) * (d_bottom - 0.8) / 0.2;
+  const double idle_top = 4.867 + (2.696 - 4.867) * (d_top - 0.2) / 0.2;
+  EXPECT_NEAR(r.ends[1].idle_factor, idle_bottom, 1e-12);
+  EXPECT_NEAR(r.ends[0].idle_factor, idle_top, 1e-12);
+
+  const LossRow* row = loss_row(*options.material, 50);
+  const double surface = r.thermal->surface_cm2;
+  const HandResult bottom = by_hand(r, in, row, 40, {68.9, d_bottom, idle_bottom}, surface);
+  const HandResult top = by_hand(r, in, row, 40, {153.9, d_top, idle_top}, surface);
+  // The copper's duty is the larger at the bottom, and it outweighs the core's pauses at the top.
+  ASSERT_GT(bottom.temp_c, top.temp_c);
+  EXPECT_EQ(r.told_end, SupplyEnd::bottom);
+  const Thermal& t = *r.thermal;
+  const auto within_5pct = [](double got, double hand) { EXPECT_NEAR(got, hand, 0.05 * hand); };
+  within_5pct(t.core_temp_c - 40, bottom.temp_c - 40);
+  within_5pct(t.pv_mw_cm3, bottom.pv_mw_cm3);
+  within_5pct(t.core_loss_w, bottom.core_w);
+  within_5pct(r.copper_loss_w, bottom.copper_w);
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    within_5pct(r.windings[k].rms_a, bottom.rms_a[k]);
+    within_5pct(r.windings[k].fr, bottom.fr[k]);
+    within_5pct(r.windings[k].loss_w, bottom.loss_w[k]);
+  }
+  // 1.4565·√0.87845 = 1.3651 A in the primary, 3·√(0.43923 + 0.03039) = 2.0559 A a half.
+  EXPECT_NEAR(r.windings[0].rms_a, 1.3651, 0.5e-4);
+  EXPECT_NEAR(r.windings[1].rms_a, 2.0559, 0.5e-4);
+  // The primary's wire was chosen for that current: more copper than the calculator's 0.496 mm.
+  EXPECT_GT(r.windings[0].wire.copper_area_mm2(), std::pow(r.windings[0].wire_exact_mm, 2) *
+                                                      std::numbers::pi / 4 * 67.0 / 46 /
+                                                      r.calculator.i_primary * 0.99);
+}
+
+// A supply of 40…400 V under PWM: the primary carries the secondaries' ampere-turns at the
+// bottom's duty, several times the calculator's I1, and its wire is no longer chosen for I1.
+TEST(AdviseWithMaterial, PwmOverAWideRangeSizesThePrimaryForItsRealCurrent) {
+  Options options;
+  options.converter.supply_min_v = 40;
+  options.converter.regulation = Regulation::pwm;
+  Inputs in = kWorked;
+  in.u_supply_v = 400;
+  const Advice advice = advise(in, options, standard_rings());
+  ASSERT_TRUE(advice.recommended);
+  const RingAdvice& r = advice.rings[*advice.recommended];
+  const Winding& primary = r.windings.front();
+  EXPECT_GT(primary.rms_a, 5 * primary.current_a);
+  EXPECT_GT(primary.wire.copper_area_mm2(), 0.315 * 0.315 * std::numbers::pi / 4 * 5);
+  // ~ the current density the calculator sizes I1 for, within the wire table's steps.
+  const double density = primary.rms_a / primary.wire.copper_area_mm2();
+  const double calculator_density =
+      primary.current_a / (std::pow(primary.wire_exact_mm, 2) * std::numbers::pi / 4);
+  EXPECT_LT(density, 1.1 * calculator_density);
+}
+
 TEST(AdviseWithMaterial, AThermalRunawayIsTooHotWhateverTheRiseAllowed) {
   Inputs inputs = kWorked;
   inputs.b_max_t = 0.3;
@@ -473,7 +698,40 @@ TEST(AdviseWithMaterial, SaturationRiskSuggestsNoMoreThanItsLimit) {
   const RingAdvice r = wound_at(inputs, with_material("N87"), ring, first);
   ASSERT_TRUE(r.wound);
   EXPECT_TRUE(r.saturates);
-  EXPECT_EQ(r.thermal->suggested_b_t, 0.75 * 0.390);
+  // The mean B whose value at the hole, ×17/(28·ln(45/28)) = ×1.2797, is the limit.
+  EXPECT_NEAR(r.thermal->suggested_b_t, 0.75 * 0.390 * 28 * std::log(45.0 / 28) / 17, 1e-12);
+}
+
+// B goes as 1/r across the section: its mean over (d/2, D/2) is the
+// calculator's B, its value at d/2 the hole's. Summed over thin rings here.
+TEST(Saturation, TheHolesFluxDensityIsTheOneOverRProfilesAtTheInnerRadius) {
+  for (const auto& [outer, inner] : {std::pair{40.0, 24.0}, {25.0, 15.0}, {102.0, 65.8}}) {
+    SCOPED_TRACE(outer);
+    constexpr int kSlices = 100000;
+    double mean = 0;  // of 1/r over the section's width
+    for (int k = 0; k < kSlices; ++k)
+      mean += 1 / (inner / 2 + (k + 0.5) * (outer - inner) / 2 / kSlices) / kSlices;
+    EXPECT_NEAR(hole_flux_ratio(outer, inner), 1 / (inner / 2) / mean, 1e-9);
+  }
+  EXPECT_NEAR(hole_flux_ratio(40, 24), 1.305, 0.5e-3);
+}
+
+// B 0.29 T at 5 kHz and 100 °C around: the mean flux density of R 40×24×16 would pass, its
+// hole's would not; the ring recommended keeps its hole below 0.75·Bsat.
+TEST(Saturation, TheRecommendationKeepsTheHoleBelowTheLimit) {
+  const Inputs inputs = {0.29, 310, 5, {{{12, 2}, {5, 1}, {24, 0.5}}}};
+  Options options = with_material("N87");
+  options.ambient_c = 100;
+  const Advice advice = advise(inputs, options, standard_rings());
+  ASSERT_TRUE(advice.recommended);
+  const RingAdvice& r = advice.rings[*advice.recommended];
+  EXPECT_LT(r.b_hole_t, 0.75 * 0.390);
+  EXPECT_DOUBLE_EQ(r.b_hole_t,
+                   r.b_actual_t * hole_flux_ratio(r.ring.outer_d_mm, r.ring.inner_d_mm));
+  for (const RingAdvice& other : advice.rings)
+    if (other.wound && other.b_hole_t >= 0.75 * 0.390) {
+      EXPECT_FALSE(other.usable()) << other.ring.name;
+    }
 }
 
 // Without loss data the rise is not known and never stands in the way; the

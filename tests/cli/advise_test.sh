@@ -82,7 +82,7 @@ printf '# only a comment\n\n' >"$tmp/empty.rings"
 bad_usage "--rings: в файле «$tmp/empty.rings» нет ни одного кольца" "${worked[@]}" --rings="$tmp/empty.rings"
 
 # The tolerance of the outputs: 20 % keeps the first count, 77 turns.
-"${advise[@]}" "${worked[@]}" --tolerance=20 | grep -q "^Рекомендуется TX 25×15×10: .*, w1 = 77$" || fail "--tolerance=20: w1 = 77"
+"${advise[@]}" "${worked[@]}" --tolerance=20 | grep -Eq "^Рекомендуется TX 25×15×10: .*, w1 = 77(;|$)" || fail "--tolerance=20: w1 = 77"
 bad_usage "--tolerance: «25» — допустимо от 0,1 до 20" "${worked[@]}" --tolerance=25
 
 # The insulation: triple-insulated secondaries on the mains by default, the
@@ -250,6 +250,8 @@ grep -q "^Рекомендации нет: ни одно кольцо, в кот
 grep -qx "Потери в сердечнике и нагрев не оценены: нет данных для этой частоты" "$tmp/3c90.txt" || fail "3C90 at 250 kHz: note"
 "${advise[@]}" "${worked[@]}" --material=2000нм --json >"$tmp/nm.json"
 grep -q '"loss_note": "нет данных о потерях для этого материала"' "$tmp/nm.json" || fail "2000НМ: note"
+grep -q '"heat_checked": "copper_only"' "$tmp/nm.json" || fail "2000НМ: heat checked on the copper alone"
+"${advise[@]}" --b=0,2 --supply=310 --freq=100 --load=12:2 --material=N87 --json | grep -q '"heat_checked": "core_and_copper"' || fail "N87 at 100 kHz: heat checked on core and copper"
 python3 -c 'import json, sys; m = json.load(open(sys.argv[1]))["material"]; sys.exit(m["name"] != "2000НМ" or m["rows"] != [] or m["bsat_100c_t"] is not None)' "$tmp/nm.json" || fail "2000НМ: material"
 bad_usage "--material: «N88» — нет такого материала (N87, N97, N27, 3C90, 3C94, 3F3, 2000НМ, 2500НМС)" "${worked[@]}" --material=N88
 bad_usage "--max-rise: «0» — допустимо от 1 до 200" "${worked[@]}" --material=N87 --max-rise=0

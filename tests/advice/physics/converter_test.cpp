@@ -50,7 +50,33 @@ TEST(Converter, ExamplesOfItsHeader) {
   EXPECT_EQ(whole_pwm_turns(13.0000000001), 13);  // whole in decimal: not a turn more
   EXPECT_EQ(whole_pwm_turns(0), 1);
   EXPECT_NEAR(duty_for(23, 40, 14, 153.9), 0.42699, 0.5e-5);
-  EXPECT_NEAR(half_rms_a(2), std::sqrt(2.0), 1e-15);
+  EXPECT_NEAR(winding_rms_a(2, 1, 2), std::sqrt(2.0), 1e-15);
+  EXPECT_NEAR(winding_rms_a(2, 0.81, 1), 1.8, 1e-15);
+  EXPECT_NEAR(winding_rms_a(2, 0.6, 2), 2 * std::sqrt(0.4), 1e-15);
+}
+
+// The RMS of the currents a period of a half bridge with a choke-input filter
+// draws, sampled over the period: the first switch on for D/2 of it, idle,
+// the second on for D/2, idle. A bridge's winding carries +I, 0, −I, 0; a
+// centre tap's first half I, I/2, 0, I/2 (the choke's current shared).
+TEST(Converter, RmsCurrentsAreThoseOfTheSampledPeriod) {
+  constexpr int kSamples = 200000;
+  for (const double duty : {1.0, 0.9, 0.6, 0.3, 0.0}) {
+    SCOPED_TRACE(duty);
+    const double i = 3;
+    double bridge = 0, half = 0;
+    for (int k = 0; k < kSamples; ++k) {
+      const double t = (k + 0.5) / kSamples;  // of the period
+      const bool first = t < duty / 2;
+      const bool second = t >= 0.5 && t < 0.5 + duty / 2;
+      const double b = first ? i : second ? -i : 0;
+      const double h = first ? i : second ? 0 : i / 2;
+      bridge += b * b / kSamples;
+      half += h * h / kSamples;
+    }
+    EXPECT_NEAR(winding_rms_a(i, duty, 1), std::sqrt(bridge), 1e-4);
+    EXPECT_NEAR(winding_rms_a(i, duty, 2), std::sqrt(half), 1e-4);
+  }
 }
 
 // A published EI33 half bridge: 311 V at most, 50 kHz, 0.15 T on 1.30 cm²,
@@ -229,7 +255,9 @@ TEST(Converter, ReportAndJsonSayWhichConverterWasAssumed) {
       "Преобразователь: питание от 141 до 310 В, полумост с ШИМ-регулированием, наибольшее "
       "суммарное заполнение 0,98; первичная и индукция — при 310 В, вторичные — при 141 В и "
       "заполнении 0,98",
-      "Выпрямитель мостовой: падение 2 × 1 В на диодах прибавлено к напряжению каждой нагрузки"};
+      "Выпрямитель мостовой: падение 2 × 1 В на диодах прибавлено к напряжению каждой нагрузки; "
+      "токи — при фильтре с дросселем на входе: вторичная I·√D, первичная ΣN2·I/N1·√D (D — "
+      "суммарное заполнение)"};
   EXPECT_EQ(lines, expected);
   const std::string json = advice_json({advice});
   EXPECT_NE(json.find("\"converter\": {\n    \"regulation\": \"pwm\",\n    \"supply_min_v\": 141,\n"

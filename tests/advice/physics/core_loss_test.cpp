@@ -40,4 +40,45 @@ TEST(TemperatureRise, OfTheWoundRingInStillAir) {
   EXPECT_EQ(temperature_rise_k(0, 10), 0);
 }
 
+TEST(IdleLossFactor, ExamplesOfItsHeader) {
+  EXPECT_EQ(idle_loss_factor(1), 1);
+  EXPECT_NEAR(idle_loss_factor(0.8), 1.356, 1e-12);
+  EXPECT_NEAR(idle_loss_factor(0.7), 1.585, 1e-12);
+  EXPECT_NEAR(idle_loss_factor(0.1), 4.867, 1e-12);
+  EXPECT_EQ(idle_loss_factor(kIdleLossLowestDuty), idle_loss_factor(0.05));
+}
+
+// Measured points of MAGNet (github.com/PrincetonUniversity/magnet, commit
+// 188d041b, Data/Data_<M>_SymmTrapez_light.json and _Triangle_light.json) at
+// 100 kHz and about 100 mT, B in mT and Pv as the files give them: a symmetric
+// trapezoid of total duty D against the two square-wave points around its B,
+// between which the square wave's loss goes as a power of B. The factor is an
+// upper estimate of each, yet not twice it.
+TEST(IdleLossFactor, HoldsMeasuredTrapezoidsOfN27AndN87) {
+  struct Square {
+    double b1, pv1, b2, pv2;
+  };
+  struct Case {
+    const char* material;
+    Square square;
+    double duty, b, pv;
+  };
+  const Square n27 = {97.3544, 109.371101, 104.822899, 130.484802};
+  const Square n87 = {96.4953, 121.463799, 105.800903, 150.983093};
+  const Case cases[] = {
+      {"N27", n27, 0.8, 100.767502, 150.689407}, {"N27", n27, 0.6, 100.639503, 173.742905},
+      {"N27", n27, 0.4, 102.224503, 222.875595}, {"N27", n27, 0.2, 102.551598, 365.403107},
+      {"N87", n87, 0.8, 99.4193, 163.487198},    {"N87", n87, 0.6, 98.2458, 179.026199},
+      {"N87", n87, 0.4, 100.262802, 225.759705}, {"N87", n87, 0.2, 100.075104, 350.782288},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.material) + " D " + std::to_string(c.duty));
+    const Square& s = c.square;
+    const double beta = std::log(s.pv2 / s.pv1) / std::log(s.b2 / s.b1);
+    const double measured = c.pv / (s.pv1 * std::pow(c.b / s.b1, beta));
+    EXPECT_GE(idle_loss_factor(c.duty), measured);
+    EXPECT_LT(idle_loss_factor(c.duty), 2 * measured);
+  }
+}
+
 }  // namespace

@@ -110,11 +110,11 @@ TEST_F(WorkedExample, WindingCellsShowWholeTurnsWireAndWireToCut) {
   const std::vector<std::pair<WindingColumn, const char*>> primary = {
       {WindingColumn::winding, "первичная"}, {WindingColumn::turns, "90"},
       {WindingColumn::turns_exact, "76,70"}, {WindingColumn::voltage, "153,40"},
-      {WindingColumn::deviation, "0,0"},     {WindingColumn::current, "0,334"},
+      {WindingColumn::deviation, "0,0"},     {WindingColumn::current, "0,267"},
       {WindingColumn::wire, "0,355"},        {WindingColumn::wire_exact, "0,347"},
       {WindingColumn::enamel, "класс 2"},    {WindingColumn::overall, "0,411"},
       {WindingColumn::layers, "1"},          {WindingColumn::to_cut, "2,99"},
-      {WindingColumn::resistance, "0,5031"}, {WindingColumn::loss, "0,059"}};
+      {WindingColumn::resistance, "0,5031"}, {WindingColumn::loss, "0,038"}};
   for (const auto& [column, text] : primary)
     EXPECT_EQ(winding_cell(r.windings[0], column, options).text, text)
         << winding_column(column).title;
@@ -153,11 +153,13 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
   const std::vector<std::string> expected = {
       "TX 25×15×10: D 25 мм, d 15 мм, h 10 мм",
       "Pгаб 58,9 Вт при Pисп 53,3 Вт, запас 10,5 %",
-      "Целые витки: w1 = 90 (расчёт 76,70, перебраны 77…261), B = 0,170 Тл",
+      "Целые витки: w1 = 90 (расчёт 76,70, перебраны 77…261), B = 0,170 Тл, у отверстия 0,222 Тл",
       "Напряжения: наибольшее отклонение +2,3 % (вторичная 2) при допуске ±3 %",
       "Заполнение 10,3 % при допустимых 30 %",
       "Отверстие 14,8 мм, остаётся 10,4 мм",
-      "Потери в меди 0,119 Вт при 20 °C, со скин-эффектом и эффектом близости "
+      "Нагрев одной меди 4,2 K при допустимых 40 K; потери в сердечнике не оценены, с ними "
+      "нагрев больше",
+      "Потери в меди 0,089 Вт при 20 °C, со скин-эффектом и эффектом близости "
       "(для кольца — оценка сверху)"};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(ring_lines(named("К10×6×3"), result).back(),
@@ -172,7 +174,8 @@ TEST_F(WorkedExample, RingLinesSayWhatTheWindowAndTheReportShow) {
       "Преобразователь: питание 310 В, полумост без регулирования, заполнение постоянное; "
       "витки — при 310 В",
       "Выпрямитель не учтён: каждая обмотка даёт напряжение своей нагрузки, без падения на "
-      "диодах",
+      "диодах; токи — при фильтре с дросселем на входе: вторичная I·√D, первичная ΣN2·I/N1·√D "
+      "(D — суммарное заполнение)",
       "Pн 41,0 Вт, Pисп 53,3 Вт"};
   EXPECT_EQ(inputs, expected_inputs);
 }
@@ -224,42 +227,43 @@ TEST(RingText, ShowsCoreLossTemperatureAndWarningsWithAMaterial) {
   const RingAdvice& r = result.rings[0];
   ASSERT_TRUE(r.thermal.has_value());
   EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).key, r.thermal->total_loss_w);
-  EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).text, "1,69");
+  EXPECT_EQ(ring_cell(r, RingColumn::total_loss, result, true).text, "1,68");
   EXPECT_EQ(ring_cell(r, RingColumn::core_temp, result, true).text, "75");
   const std::vector<std::string> lines = ring_lines(r, result);
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[6],
-            "Потери в меди 0,051 Вт при 75 °C, со скин-эффектом и эффектом близости "
+            "Потери в меди 0,041 Вт при 75 °C, со скин-эффектом и эффектом близости "
             "(для кольца — оценка сверху)");
   EXPECT_EQ(lines[7], "Сердечник N87: le 78,75 мм, Ae 53,02 мм², Ve 4,175 см³");
   EXPECT_EQ(lines[8],
             "Индуктивность первичной обмотки Lm 2,41 мГн: столько покажет измеритель LC при "
             "малом сигнале, с допуском AL ±25 % — от 1,81 до 3,02 мГн (AL 1861 нГн/виток²)");
   EXPECT_EQ(lines[9], "Ток намагничивания Im 0,159 А (амплитуда), 47,6 % от I1");
-  // At the steady 74.89 °C, N87's μi between MAS's 70 °C (3448) and 80 °C
-  // (3712): 3448 + 264·0.48902 = 3577.1. AL 1861.21·3577.1/2200 = 3026.2 nH,
-  // Lm 3026.2·36² = 3.9220 mH, Im 153.4/(4·100000·0.0039220) = 0.0978 A.
+  // At the steady 74.77 °C, N87's μi between MAS's 70 °C (3448) and 80 °C
+  // (3712): 3448 + 264·0.47685 = 3573.9. AL 1861.21·3573.9/2200 = 3023.6 nH,
+  // Lm 3023.6·36² = 3.9185 mH, Im 153.4/(4·100000·0.0039185) = 0.0979 A.
   ASSERT_TRUE(r.magnetizing.has_value());
-  EXPECT_NEAR(r.magnetizing->warm_temp_c, 74.89, 0.005);
-  EXPECT_NEAR(r.magnetizing->warm_mu_i, 3577.1, 0.05);
-  EXPECT_NEAR(r.magnetizing->warm_lm_mh, 3.9220, 0.00005);
-  EXPECT_NEAR(r.magnetizing->warm_im_peak_a, 0.09778, 0.000005);
+  EXPECT_NEAR(r.magnetizing->warm_temp_c, 74.77, 0.005);
+  EXPECT_NEAR(r.magnetizing->warm_mu_i, 3448 + 264 * (r.magnetizing->warm_temp_c - 70) / 10, 1e-9);
+  EXPECT_NEAR(r.magnetizing->warm_mu_i, 3573.9, 0.05);
+  EXPECT_NEAR(r.magnetizing->warm_lm_mh, 3.9185, 0.00005);
+  EXPECT_NEAR(r.magnetizing->warm_im_peak_a, 0.09787, 0.000005);
   EXPECT_EQ(lines[10],
-            "В работе, при температуре сердечника 75 °C (μi 3577 по кривой изготовителя): "
+            "В работе, при температуре сердечника 75 °C (μi 3574 по кривой изготовителя): "
             "Lm 3,92 мГн, Im 0,098 А (амплитуда); выше — при малом сигнале и комнатной "
             "температуре");
   EXPECT_EQ(lines[11],
             "Намотка: 2,41 мм в отверстии, 2,41 мм снаружи (с покрытием); поверхность 37,3 см²");
   EXPECT_EQ(lines[12],
-            "Потери при 75 °C: сердечник 1,634 Вт (Pv 391 мВт/см³), медь 0,051 Вт, всего 1,685 Вт");
-  EXPECT_EQ(lines[13].rfind("Нагрев 34,9 K: сердечник и обмотки 75 °C при 40 °C вокруг, в "
+            "Потери при 75 °C: сердечник 1,637 Вт (Pv 392 мВт/см³), медь 0,041 Вт, всего 1,678 Вт");
+  EXPECT_EQ(lines[13].rfind("Нагрев 34,8 K: сердечник и обмотки 75 °C при 40 °C вокруг, в "
                             "установившемся режиме (",
                             0),
             0u)
       << lines[13];
   const std::vector<std::string> warnings = warning_lines(r, result);
   ASSERT_EQ(warnings.size(), 2u);
-  EXPECT_EQ(warnings[0], "Внимание: перегрев: потери в сердечнике 391 мВт/см³ выше 200 мВт/см³");
+  EXPECT_EQ(warnings[0], "Внимание: перегрев: потери в сердечнике 392 мВт/см³ выше 200 мВт/см³");
   EXPECT_EQ(warnings[1],
             "Предлагается B 0,138 Тл (потери не выше 150 мВт/см³ и B не выше 0,75·Bнас): "
             "первичная обмотка 52 витка");
@@ -299,6 +303,9 @@ TEST(Recommendation, SaysTheOneReasonThereIsNone) {
   loose.tolerance_pct = 20;
   Inputs overflowing = kWorked;
   overflowing.loads = {{{1e300, 1e300}, {}, {}}};
+  // No material: the copper's own 4.1 K on TX 25×15×10 is over 1 K.
+  Options copper_strict;
+  copper_strict.max_rise_k = 1;
   const struct {
     const char* name;
     Inputs inputs;
@@ -312,7 +319,8 @@ TEST(Recommendation, SaysTheOneReasonThereIsNone) {
        {},
        {tx25},
        Shortfall::none,
-       "Рекомендуется TX 25×15×10: Pгаб 58,9 Вт при Pисп 53,3 Вт, запас 10,5 %, w1 = 90"},
+       "Рекомендуется TX 25×15×10: Pгаб 58,9 Вт при Pисп 53,3 Вт, запас 10,5 %, w1 = 90; нагрев "
+       "сердечника не проверен (материал не задан), одна медь греет на 4,1 K"},
       {"no rings",
        kWorked,
        {},
@@ -362,6 +370,13 @@ TEST(Recommendation, SaysTheOneReasonThereIsNone) {
        at100,
        n87,
        {tiny, own25},
+       Shortfall::too_hot,
+       "Рекомендации нет: ни одно кольцо, в которое влезают обмотки, не укладывается в "
+       "нагрев 1 K"},
+      {"copper 1 K",
+       kWorked,
+       copper_strict,
+       {tiny, tx25},
        Shortfall::too_hot,
        "Рекомендации нет: ни одно кольцо, в которое влезают обмотки, не укладывается в "
        "нагрев 1 K"},
