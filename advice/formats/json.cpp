@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "advice/words/text.h"
+#include "engine/float_chars.h"
 
 namespace advice {
 
@@ -368,7 +369,7 @@ void request_json(Json& json, const ReportRequest& request) {
 std::string json_number(double value) {
   if (!std::isfinite(value)) return "null";
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::to_chars_shortest(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 std::string json_string(std::string_view text) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/float_chars.h"
+
 namespace advice {
 
 namespace {
@@ -205,7 +207,7 @@ DecimalReading read_decimal(std::string_view text) {
   std::replace(plain.begin(), plain.end(), ',', '.');
   double value = 0;
   const char* end = plain.data() + plain.size();
-  const auto [ptr, error] = std::from_chars(plain.data(), end, value);
+  const auto [ptr, error] = engine::from_chars_general(plain.data(), end, value);
   if (ptr != end || (error != std::errc() && error != std::errc::result_out_of_range))
     return {std::nullopt, NumberProblem::not_a_number};
   if (error == std::errc::result_out_of_range || !std::isfinite(value))
