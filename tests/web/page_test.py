@@ -192,6 +192,14 @@ def main():
                   "Напряжение(я) подводимое(ые) к нагрузке Uн, В, первое напряжение",
                   "a field's accessible name")
 
+            # A phone's width: everything within it, nothing to scroll sideways.
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 360, "height": 740, "deviceScaleFactor": 1, "mobile": True})
+            time.sleep(0.3)
+            check(driver.execute_script("return document.documentElement.scrollWidth") <= 360,
+                  "the page fits 360 px")
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
             if args.screenshots:
                 out = pathlib.Path(args.screenshots)
                 out.mkdir(parents=True, exist_ok=True)
