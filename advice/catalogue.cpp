@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/float_chars.h"
+
 namespace advice {
 
 namespace {
@@ -69,7 +71,7 @@ constexpr CopperConstants kCopper = {1.7241e-8, 0.00393, 4e-7 * std::numbers::pi
 
 void append_number(std::string& text, double value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::to_chars_shortest(buffer, buffer + sizeof buffer, value);
   text.append(buffer, result.ptr);
 }
 

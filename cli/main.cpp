@@ -17,6 +17,7 @@
 
 #include "engine/design_text.h"
 #include "engine/errors.h"
+#include "engine/float_chars.h"
 #include "engine/numeric_text.h"
 #include "zelovit/version.h"
 
@@ -86,7 +87,7 @@ std::size_t split_fields(std::string_view line, engine::FieldTexts& fields) {
 
 void append_shortest(std::string& text, double value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::to_chars_shortest(buffer, buffer + sizeof buffer, value);
   text.append(buffer, result.ptr);
 }
 

@@ -318,25 +318,25 @@ double to_double(extended a, Faults& faults) {
   if (is_special(a)) [[unlikely]] {
     if (is_unsupported(a)) {
       faults |= kInvalidOp;
-      return std::bit_cast<double>(0xFFF8000000000000);  // the double's default NaN
+      return engine::bit_cast<double>(0xFFF8000000000000);  // the double's default NaN
     }
-    if (!is_nan(a)) return std::bit_cast<double>(sign | kDoubleInfinity);
+    if (!is_nan(a)) return engine::bit_cast<double>(sign | kDoubleInfinity);
     if (is_signaling(a)) faults |= kInvalidOp;
     const std::uint64_t payload = (a.significand >> 11) & 0x000FFFFFFFFFFFFF;
-    return std::bit_cast<double>(sign | kDoubleInfinity | 0x0008000000000000 | payload);
+    return engine::bit_cast<double>(sign | kDoubleInfinity | 0x0008000000000000 | payload);
   }
-  if (is_zero(a)) return std::bit_cast<double>(sign);
+  if (is_zero(a)) return engine::bit_cast<double>(sign);
 
   const Unpacked x = normalized(a);
   const int unbiased = x.exponent - kExponentBias;  // a = significand × 2^(unbiased − 63)
   constexpr int kDoubleMinExponent = -1022;
   if (unbiased > 1023) {
     faults |= kOverflow;
-    return std::bit_cast<double>(sign | kDoubleInfinity);
+    return engine::bit_cast<double>(sign | kDoubleInfinity);
   }
   // 53 bits are kept for a normal double; fewer, down to none, for a subnormal one.
   const int dropped = 11 + std::max(kDoubleMinExponent - unbiased, 0);
-  if (dropped > 64) return std::bit_cast<double>(sign);  // below half the smallest subnormal
+  if (dropped > 64) return engine::bit_cast<double>(sign);  // below half the smallest subnormal
   const std::uint64_t kept = dropped == 64 ? 0 : x.significand >> dropped;
   const std::uint64_t rest = dropped == 64 ? x.significand : x.significand << (64 - dropped);
   const bool up = rest > kHalf || (rest == kHalf && (kept & 1) != 0);
@@ -347,9 +347,9 @@ double to_double(extended a, Faults& faults) {
   const std::uint64_t bits = field_below + kept + (up ? 1 : 0);
   if (bits >= kDoubleInfinity) {
     faults |= kOverflow;
-    return std::bit_cast<double>(sign | kDoubleInfinity);
+    return engine::bit_cast<double>(sign | kDoubleInfinity);
   }
-  return std::bit_cast<double>(sign | bits);
+  return engine::bit_cast<double>(sign | bits);
 }
 
 extended round_to_integer(extended a) {

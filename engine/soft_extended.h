@@ -25,7 +25,35 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
+
+namespace engine {
+
+// std::bit_cast where the standard library has it; elsewhere the compiler's
+// own built-in, or, failing that, a copy of the bytes (then not constexpr).
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+         std::is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#elif defined(__has_builtin)
+#if __has_builtin(__builtin_bit_cast)
+  return __builtin_bit_cast(To, from);
+#else
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+#endif
+#else
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+#endif
+}
+
+}  // namespace engine
 
 namespace engine::soft {
 
@@ -71,7 +99,7 @@ constexpr extended from_int(std::int64_t i) {
 // Exact for every double; a NaN comes out quiet, as the unit loads it.
 constexpr extended from_double(double d) {
   static_assert(std::numeric_limits<double>::is_iec559);
-  const auto bits = std::bit_cast<std::uint64_t>(d);
+  const auto bits = engine::bit_cast<std::uint64_t>(d);
   const bool negative = (bits >> 63) != 0;
   const int field = static_cast<int>(bits >> 52) & 0x7FF;
   const std::uint64_t fraction = bits & 0x000FFFFFFFFFFFFF;

@@ -6,6 +6,7 @@
 #include "advice/formats/json_writer.h"
 #include "advice/options/choices.h"
 #include "advice/words/text.h"
+#include "engine/float_chars.h"
 
 namespace advice {
 

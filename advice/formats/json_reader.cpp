@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "advice/words/typed_text.h"
+#include "engine/float_chars.h"
 
 namespace advice {
 
@@ -105,7 +106,7 @@ class Reader {
     }
     const char* first = text_.data() + start;
     const char* last = text_.data() + at_;
-    const auto [end, error] = std::from_chars(first, last, value.number);
+    const auto [end, error] = engine::from_chars_general(first, last, value.number);
     if (error != std::errc() || end != last || !std::isfinite(value.number)) {
       at_ = start;
       return fail(Problem::number_out_of_range);

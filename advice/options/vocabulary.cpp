@@ -10,6 +10,7 @@
 #include "advice/options/choices.h"
 #include "advice/words/text.h"
 #include "advice/words/typed_text.h"
+#include "engine/float_chars.h"
 
 namespace advice {
 
@@ -250,7 +251,7 @@ const OptionEntry kVocabulary[] = {
 // As the manual page writes numbers: "0.05", the shortest text that reads back.
 std::string english_number(double value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::to_chars_shortest(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

@@ -9,6 +9,7 @@
 #include "advice/own_rings.h"
 #include "advice/physics/insulation_data.h"
 #include "advice/words/typed_text.h"
+#include "engine/float_chars.h"
 
 namespace advice {
 
@@ -220,8 +221,7 @@ std::string fixed_text(double value, int decimals) {
   assert(decimals >= 0 && decimals <= 17);
   if (!std::isfinite(value)) return std::string(kDash);
   char buffer[400];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto result = engine::to_chars_fixed(buffer, buffer + sizeof buffer, value, decimals);
   std::string text(buffer, result.ptr);
   if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return with_comma(std::move(text));

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/float_chars.h"
+
 namespace advice {
 
 namespace {
@@ -101,7 +103,7 @@ DecimalReading read_decimal(std::string_view text) {
   std::replace(plain.begin(), plain.end(), ',', '.');
   double value = 0;
   const char* end = plain.data() + plain.size();
-  const auto [ptr, error] = std::from_chars(plain.data(), end, value);
+  const auto [ptr, error] = engine::from_chars_general(plain.data(), end, value);
   if (ptr != end || (error != std::errc() && error != std::errc::result_out_of_range))
     return {std::nullopt, NumberProblem::not_a_number};
   if (error == std::errc::result_out_of_range || !std::isfinite(value))
@@ -118,7 +120,7 @@ std::optional<double> parse_decimal(std::string_view text) {
 std::string shortest_text(double value) {
   assert(std::isfinite(value));
   char buffer[32];  // the longest shortest form, "-2.2250738585072014e-308", is 24
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = engine::to_chars_shortest(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

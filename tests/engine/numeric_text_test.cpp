@@ -126,6 +126,9 @@ TEST(ParseNumber, QuotesTheWholeTextWhenRejecting) {
 }
 
 TEST(ParseNumber, LeavesNoFaultFlagStanding) {
+#if !defined(FE_INVALID) || !defined(FE_DIVBYZERO) || !defined(FE_OVERFLOW)
+  GTEST_SKIP() << "this machine keeps no floating-point exception flags (WebAssembly)";
+#else
   std::feclearexcept(FE_ALL_EXCEPT);
   for (const std::string& text :
        {std::string("1e400"), std::string("1e4933"), std::string(6000, '9')}) {
@@ -135,6 +138,7 @@ TEST(ParseNumber, LeavesNoFaultFlagStanding) {
     }
   }
   EXPECT_EQ(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW), 0);
+#endif
 }
 
 TEST(ParseNumberWithPoint, UsesTheSeparatorItIsGiven) {

@@ -126,8 +126,8 @@ TEST(Sizing, PrimaryVoltageIsStep8) {
       size_windings(in, out);
     } catch (const Exception&) {
     }
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(primary_voltage(supply)),
-              std::bit_cast<std::uint64_t>(out.u_primary));
+    EXPECT_EQ(engine::bit_cast<std::uint64_t>(primary_voltage(supply)),
+              engine::bit_cast<std::uint64_t>(out.u_primary));
   }
   EXPECT_EQ(primary_voltage(310), 153.4);
   EXPECT_EQ(primary_voltage(0), -1.6);

@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "engine/errors.h"
 #include "engine/sizing.h"
+#include "engine/soft_extended.h"
 
 namespace engine_test {
 
 // Doubles compared bit for bit, so that −0 and +0 differ.
 inline std::uint64_t bits(double d) {
-  return std::bit_cast<std::uint64_t>(d);
+  return engine::bit_cast<std::uint64_t>(d);
 }
 
 inline std::string shortest(double d) {
